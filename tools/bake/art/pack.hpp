@@ -1,0 +1,22 @@
+#pragma once
+
+#include "image.hpp"
+
+#include <vector>
+
+namespace bake {
+
+struct Place {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct PackedAtlas {
+    std::vector<Image> pages;
+    std::vector<Place> places; ///< One for each image, in their order.
+};
+
+[[nodiscard]] PackedAtlas pack(const std::vector<Image>& images);
+
+} // namespace bake
