@@ -11,6 +11,7 @@ struct SoundInfo {
     std::string_view name;
     double seconds = 0;
     bool streamed = false; ///< Music: decoded as it plays, one at a time.
+    bool speech = false;   ///< Everything else steps back while it is heard.
 };
 
 /// A sound can play several times at once; every call but `play` concerns all its voices.
