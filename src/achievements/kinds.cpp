@@ -1,0 +1,9 @@
+#include "achievements/kinds.hpp"
+
+namespace murk {
+
+void add_achievements_kinds(Kinds& kinds) {
+    add_judges(kinds);
+}
+
+} // namespace murk

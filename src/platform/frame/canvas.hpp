@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ports/draw_list.hpp"
+
+namespace murk {
+
+/// What instances draw on: it records a frame for the video host.
+class Canvas {
+public:
+    /// Serves texts and lines. It stays as it was last set, from frame to frame.
+    Pen pen;
+
+    void sprite(const DrawSprite& picture);
+    void text(Vec at, std::string text, double max_width = 0);
+    void line(Vec from, Vec to, double width);
+    /// Filled from the left, in a colour that runs from red when empty to green when full.
+    void health_bar(const Rect& area, double percent);
+    void screenshot(Screenshot picture, const Rect& area);
+    /// The game draws a pointer of its own in this frame.
+    void hide_system_pointer() { list_.has_own_pointer = true; }
+
+    void begin_frame(const Rect& view, Colour background);
+    [[nodiscard]] const DrawList& list() const { return list_; }
+
+private:
+    DrawList list_;
+};
+
+} // namespace murk

@@ -1,0 +1,20 @@
+#include "platform/frame/kinds.hpp"
+
+#include <stdexcept>
+
+namespace murk {
+
+Kinds::Kinds(std::span<const std::string_view> names) : names_{names}, entries_(names.size()) {}
+
+void Kinds::define(Kind kind, Traits traits, Factory factory) {
+    if (is_defined(kind)) throw std::logic_error{std::string{name(kind)} + " is defined twice"};
+    if (traits.solid) solid_kinds_.push_back(kind);
+    entries_[index_of(kind)] = {std::move(traits), std::move(factory)};
+}
+
+std::unique_ptr<Instance> Kinds::make(Kind kind) const {
+    if (!is_defined(kind)) return std::make_unique<Instance>();
+    return entries_[index_of(kind)].factory();
+}
+
+} // namespace murk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/frame/instance.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace murk {
+
+/// What every instance of a kind starts with.
+struct Traits {
+    Sprite sprite = no_sprite;
+    Depth depth{};
+    std::vector<Kind> touches; ///< The kinds and groups for which `on_touch` runs.
+    std::optional<Kind> group;
+    bool visible = true;
+    bool solid = false; ///< An obstacle to Instance::step_toward.
+};
+
+/// The registry that gives each kind its class and traits.
+class Kinds {
+public:
+    explicit Kinds(std::span<const std::string_view> names);
+
+    /// Each instance will be a `Class` constructed from copies of the arguments.
+    template <class Class = Instance, class... Arguments>
+    void add(Kind kind, Traits traits, Arguments... arguments) {
+        define(kind, std::move(traits),
+               [... arguments = std::move(arguments)]() -> std::unique_ptr<Instance> {
+                   return std::make_unique<Class>(arguments...);
+               });
+    }
+
+    [[nodiscard]] std::size_t size() const { return names_.size(); }
+    [[nodiscard]] std::string_view name(Kind kind) const { return names_[index_of(kind)]; }
+    [[nodiscard]] const Traits& traits(Kind kind) const { return entries_[index_of(kind)].traits; }
+    [[nodiscard]] bool is_defined(Kind kind) const { return entries_[index_of(kind)].factory != nullptr; }
+    [[nodiscard]] std::span<const Kind> solid_kinds() const { return solid_kinds_; }
+    [[nodiscard]] std::unique_ptr<Instance> make(Kind kind) const;
+
+private:
+    using Factory = std::function<std::unique_ptr<Instance>()>;
+
+    struct Entry {
+        Traits traits;
+        Factory factory;
+    };
+
+    void define(Kind kind, Traits traits, Factory factory);
+
+    std::span<const std::string_view> names_;
+    std::vector<Entry> entries_;
+    std::vector<Kind> solid_kinds_;
+};
+
+} // namespace murk

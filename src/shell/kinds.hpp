@@ -1,0 +1,10 @@
+#pragma once
+
+namespace murk {
+
+class Kinds;
+
+/// Defines every kind of this folder, by calling the rest.
+void add_shell_kinds(Kinds& kinds);
+
+} // namespace murk

@@ -1,0 +1,84 @@
+#include "support/test.hpp"
+
+namespace murk {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+struct SaveFileTest : testing::Test {
+    MemoryFiles files;
+    RecordedLog log;
+    SaveFile file{files, log};
+
+    std::string& text() { return files.texts[std::string{settings_file_name}]; }
+};
+
+TEST_F(SaveFileTest, EveryValueReadsBackExactly) {
+    Saved values{
+        .zombiebucks = 7, .stathealth = 1 - 0.12 - 0.12 - 0.12, .deadzombie = 1e300, .getgoldquob = 1};
+    values.ach[21] = values.u_skin[9] = 1;
+    file.save(values);
+
+    EXPECT_TRUE((SaveFile{files, log}.load() == values));
+    EXPECT_THAT(text(), HasSubstr("\nzombiebuckz=7\n"));
+}
+
+TEST_F(SaveFileTest, AnUnchangedRecordIsNotWrittenAgain) {
+    file.save({.zombiecoins = 5});
+    file.save(file.load());
+    EXPECT_EQ(files.writes, 1);
+}
+
+TEST_F(SaveFileTest, WhatIsNoFiniteNumberLoadsAsItsDefault) {
+    for (const char* bad : {"", "nan", "inf", "1e999", "2,5", "12abc", "\"", "\xff\xfe"}) {
+        text() = "[Settings]\r\nstatspeed=" + std::string{bad} + "\r\n zombiecoins = \"42.000000\" \r\n[";
+        EXPECT_TRUE((file.load() == Saved{.zombiecoins = 42})) << bad;
+    }
+}
+
+TEST_F(SaveFileTest, OtherLinesSurviveASaveAndOtherSectionsAReset) {
+    text() = "; mine\n[Settings]\nzombiecoins=3\n# note\nmystery=1\n\n[Services]\nboard_host=example.com";
+    file.save({.zombiecoins = 4});
+    EXPECT_THAT(text(),
+                testing::StartsWith("; mine\n[Settings]\nzombiecoins=4\n# note\nmystery=1\nachxp=0\n"));
+    EXPECT_THAT(text(), testing::EndsWith("u_skin9=0\n\n[Services]\nboard_host=example.com\n"));
+
+    file.erase();
+    EXPECT_TRUE(file.load() == Saved{});
+    EXPECT_THAT(text(), testing::AllOf(HasSubstr("board_host=example.com"), HasSubstr("zombiecoins=0"),
+                                       Not(HasSubstr("mystery"))));
+}
+
+TEST_F(SaveFileTest, PlayGoesOnInMemoryWhileSavesFail) {
+    file.save({.zombiecoins = 1});
+    const auto before = text();
+
+    files.writes_fail = true;
+    file.save({.zombiecoins = 2});
+    file.save({.zombiecoins = 3});
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(file.load().zombiecoins, 3);
+    EXPECT_THAT(log.lines, SizeIs(1));
+
+    files.writes_fail = false;
+    file.save(file.load());
+    EXPECT_THAT(text(), HasSubstr("zombiecoins=3"));
+}
+
+TEST_F(SaveFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
+    text() = "[Settings]\nzombiecoins=900\n";
+    files.reads_fail = true;
+    EXPECT_EQ(file.load().zombiecoins, 0);
+    file.save({.zombiecoins = 2});
+    EXPECT_EQ(file.load().zombiecoins, 2);
+
+    files.reads_fail = false;
+    file.save({.zombiecoins = 3});
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(file.load().zombiecoins, 900);
+}
+
+} // namespace
+} // namespace murk
