@@ -9,6 +9,7 @@ block()
     set(tools ${root}/tools/bake/sound)
     set(assets ${root}/assets/sound)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/sound_rows)
+    file(MAKE_DIRECTORY ${work} ${MURK_DATA_DIR}/sound)
 
     file(GLOB sheets CONFIGURE_DEPENDS ${assets}/*/*.sh)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sheets})

@@ -6,16 +6,19 @@ thump() { ping "$1" "$2" "$3" sine "$4/$(($4 / 6))"; }
 # clack AT LEVEL HERTZ: a small hard part that hits its stop.
 clack() {
     burst "$1" "$2" 0.09 white bandpass "$3" 3q equalizer $(($3 * 23 / 10)) 8q 14
-    ping "$1" $(($2 - 5)) 0.07 triangle $(($3 / 4))/$(($3 / 6))
+    ping "$1" $(($2 - 5)) 0.07 sine $(($3 / 4))/$(($3 / 6))
 }
 
 # ring AT LEVEL SECONDS HERTZ PERCENT...: a struck body with partials at those parts of its pitch.
 ring() {
-    local at=$1 level=$2 seconds=$3 hertz=$4 percent
+    local partials=() weights=() percent
     for percent in "${@:5}"; do
-        ping "$at" "$level" "$seconds" sine $((hertz * percent / 100))
-        level=$((level - 3))
+        partials+=(sine $(($4 * percent / 100)))
+        weights+=($((${#weights[@]} + 1))p$((-18 - 3 * ${#weights[@]})))
     done
+    local IFS=,
+    layer "$1" "$2" -n synth "$3" "${partials[@]}" remix -m "${weights[*]}" \
+        fade l 0 "$3" "$3" fade 0.0005
 }
 
 # coin AT LEVEL HERTZ
@@ -60,6 +63,7 @@ explosion() {
     foley 0 0 "$1" explosion "$2"
     burst 0 -3 0.3 pink
     burst 0 -2 "$(calc "$1 * 1.5")" brown lowpass $(($3 * 6))
+    burst 0.02 -8 "$(calc "$1 * 2")" pink highpass 350 lowpass 3200 tremolo 19 60 tremolo 7 40
     thump 0 -2 "$1" "$3"
     drive 10
 }
@@ -75,17 +79,15 @@ squelch() {
 throat() {
     utter 0 0 awb "$1" "$2" "$3" speed "$4c" rate $rate tremolo "$5" 55
     utter 0.012 -5 kal16 $(($1 * 2 / 3)) "$2" "$3" speed "$4c" rate $rate tremolo $(($5 * 7 / 10)) 70
-    blend highpass 110 equalizer 1400 0.7q 9 "${@:6}"
-    drive 12
-    blend lowpass 5000
+    blend highpass 110 equalizer 1400 0.7q 9 "${@:6}" \
+        norm -1 compand 0.005,0.05 6:-60,-54,-30,-12,0,-6 overdrive 12 0 gain -6 lowpass 5000
 }
 
 # announce WORDS [STRETCH]: the ringmaster of the arena, deep, close and a little overdriven.
 announce() {
-    utter 0 0 rms 100 "${2:-0.86}" "$1" speed -280c rate $rate
-    blend highpass 75 equalizer 350 1q -3 equalizer 2600 0.8q 9 treble 5 \
-        norm -6 compand 0.002,0.06 6:-70,-70,-45,-26,-24,-13,0,-8 0 -20 0.004
-    drive 5
-    blend chorus 0.8 0.9 22 0.22 0.5 1.5 -s echo 0.9 0.9 105 0.13
-    room 0.2 50 -10
+    utter 0 0 rms 100 "${2:-0.94}" "$1" speed -240c rate $rate \
+        highpass 110 equalizer 900 0.7q 2 equalizer 2400 0.8q 6 treble 4 \
+        norm -6 compand 0.002,0.08 6:-70,-70,-45,-31,-24,-14,0,-8 0 -20 0.004 \
+        norm -1 overdrive 7 0 gain -9 echo 0.9 0.9 13 0.16 120 0.07
+    room 0.2 30 -10
 }

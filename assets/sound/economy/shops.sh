@@ -7,7 +7,7 @@ till() {
 
 sound chiching     effect -5 till
 sound spendmoney   effect -6 purse 2300 0 0.07 0.11 0.2 0.26 0.31 0.4 0.47 0.58
-sound snd_damage25 speech  0 announce "Hit them harder!"
-sound snd_speed25  speech  0 announce "Faster feet!"
+sound snd_damage25 speech  0 announce "More fire power!"
+sound snd_speed25  speech  0 announce "Run for your life!"
 sound snd_health25 speech  0 announce "Harder to kill!"
 sound snd_magnet25 speech  0 announce "How attractive!"

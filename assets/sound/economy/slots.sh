@@ -11,13 +11,14 @@ lever() {
 
 # Pawls tick under a tune that chases its own tail.
 reels() {
-    local step=0 hertz at
+    local at=0 hertz
+    burst 0 0 0.066667 white bandpass 2400 3q
+    blend repeat 11
     for hertz in 587 698 880 1175 880 698 523 659 784 1047 784 659; do
-        at=$(calc "$((step++)) / 15")
-        clack "$at" -2 $((2200 + step % 3 * 300))
-        ping "$at" -8 0.25 square "$hertz" lowpass 3000
+        ping ${at}s -7 0.25 square "$hertz" lowpass 3000
+        at=$((at + rate / 15))
     done
-    wrap 0.8
+    wrap ${at}s
 }
 
 reel_stop() {
@@ -27,17 +28,18 @@ reel_stop() {
     drive 6
 }
 
-# verdict WORDS INSTRUMENT TEMPO NOTES
+# verdict WORDS INSTRUMENT TEMPO NOTES: the jingle comes first, so that it masks no word.
 verdict() {
     announce "$1"
-    notes 0 -13 "${@:2}" pad 0 1.5 fade h 0 1.5 0.5
+    blend pad 0.55
+    notes 0 -7 "${@:2}" pad 0 1 fade h 0 0.95 0.45
 }
 
 sound snd_slot     effect -4 lever
 sound spinningslot loop   -8 reels
 sound stopslot     effect -4 reel_stop
-sound slot_sucks   speech  0 verdict "The house wins." trombone 150 'D, ^C, C, B,,3'
+sound slot_sucks   speech  0 verdict "The house wins." trombone 200 'D, ^C, C, B,,3'
 sound slot_damn    speech  0 verdict "Slim pickings." muted_trumpet 150 'F E2'
 sound slot_notbad  speech  0 verdict "That will do." marimba 240 'd f a2'
 sound slot_ohyea   speech  0 verdict "Now we're rattling!" glockenspiel 300 "d ^f a d' a d'2"
-sound slot_alot    speech  0 verdict "A mountain of bones!" brass 240 'A, D ^F [D^FA] z [D^FAd]5'
+sound slot_alot    speech  0 verdict "A mountain of bones!" brass 320 'A, D ^F [D^FA] z [D^FAd]5'

@@ -14,7 +14,7 @@ roar() {
 }
 
 death_roar() {
-    throat 210 4.2 '/n ow ow aa aa r/' -750 30 bend 0.3,-1000,1.3
+    throat 210 6 '/n ow/' -750 30 bend 0.3,-900,0.9
     blend fade h 0.01 -0 0.9
     foley 0 -3 1.4 explosion G,
     room 0.3 80 -6
@@ -31,10 +31,11 @@ panting() {
 
 # laugh PHONES GAP HERTZ...: one syllable at each pitch.
 laugh() {
-    local hertz count=0
+    local hertz at=0
     for hertz in "${@:3}"; do
-        utter "$(calc "$((count++)) * $2")" 0 awb "$hertz" 1 "$1" speed -550c rate $rate \
+        utter "$at" 0 awb "$hertz" 1 "$1" speed -550c rate $rate \
             tremolo 40 40 pad 0 0.3 fade h 0.005 "$(calc "$2 * 1.1")" 0.06
+        at+=+$2
     done
     blend highpass 100 equalizer 1600 0.7q 9
     drive 11
@@ -84,14 +85,14 @@ whirl() {
 
 sound step1           effect -4 stomp C, 105
 sound step2           effect -4 stomp E, 125
-sound snd_throw1      effect -1 roar 170 1.5 '/hh ah p/' 300
-sound snd_throw2      effect -1 roar 190 1.5 '/y aa ah/' -200
-sound snd_attack1     effect  0 roar 190 2.6 '/r aa aa r/' 350
-sound snd_attack2     effect  0 roar 160 2.4 '/g r ae ae ah/' 500
-sound snd_attack3     effect  0 roar 175 1.7 '/s m ae ae sh/' 200
+sound snd_throw1      effect -1 roar 170 2.6 '/hh aa/' 300
+sound snd_throw2      effect -1 roar 190 1.5 '/y aa/' -200
+sound snd_attack1     effect  0 roar 190 3.2 '/r aa/' 350
+sound snd_attack2     effect  0 roar 160 2.4 '/g r ae/' 500
+sound snd_attack3     effect  0 roar 175 1.5 '/s m ae sh/' 200
 sound snd_hurtboss1   effect  0 roar 230 2 '/aw uw/' -600
 sound snd_hurtboss2   effect  0 roar 200 2 '/uw ah f/' -400
-sound spingroan       effect -1 roar 150 3.4 '/w ow ow aa uw/' 700
+sound spingroan       effect -1 roar 150 4 '/w ow/' 700
 sound snd_bossdead    effect  0 death_roar
 sound snd_bossbreathe effect -6 panting
 sound laughshooting   effect -1 laugh '/hh eh/' 0.17 250 235 220 205 190 170

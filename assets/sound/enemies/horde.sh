@@ -37,10 +37,10 @@ dead_mouse() {
     squelch 0 -1 1700
 }
 
-sound snd_zombie1    effect  -4 groan 105 3.4 '/m aa aa ah r/' 27 250
-sound snd_zombie2    effect  -4 groan 85 3 '/hh ah ah ng/' 21 -150
-sound snd_zombie3    effect  -4 groan 130 2.6 '/b r ey ey n z/' 33 150
-sound snd_zombiedead effect  -4 last_gasp 150 '/ae aa r g/' 800
+sound snd_zombie1    effect  -4 groan 105 4 '/m aa r/' 27 250
+sound snd_zombie2    effect  -4 groan 85 4.5 '/hh ah ng/' 21 -150
+sound snd_zombie3    effect  -4 groan 130 2.4 '/b r ey n z/' 33 150
+sound snd_zombiedead effect  -4 last_gasp 150 '/aa r g/' 800
 sound zombiedies2    effect  -4 last_gasp 110 '/b l er ah k/' 1150
 sound snd_mouse1     effect -11 mouse 0.09 3700 0 0.13
 sound snd_mouse2     effect -11 mouse 0.06 4200 0 0.08 0.17

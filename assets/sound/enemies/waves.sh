@@ -11,14 +11,14 @@ siren() {
 }
 
 boss_call() {
-    announce "Something big is coming." 0.95
-    notes 0 -9 timpani 120 'D,, D,,' fade h 0 1.6 0.8
+    announce "Something big is coming." 1.05
+    notes 0 -12 timpani 120 'D,, D,,' fade h 0 1.6 0.8
 }
 
 sound zombsiren    loop   3 siren
 
 # These three also open the first wave and Pacifism, so they speak of no earlier wave and no gun.
-sound a6           speech 0 announce "Here they come!"
+sound a6           speech 0 announce "Here they come!" 1.05
 sound a9           speech 0 announce "The gate is open."
 sound a10          speech 0 announce "Try to stay alive."
 

@@ -1,14 +1,14 @@
 # Four rounds, one every eight frames, each a little unlike the last.
 rifle() {
-    local round=0 crack at
+    local at=0 crack
     for crack in 2300 2050 2450 2150; do
-        at=$(calc "$((round++)) * 8 / 60")
-        gunshot "$at" 0.26 $((crack / 13)) "$crack"
-        clack "$(calc "$at + 0.055")" -17 3400
+        gunshot ${at}s 0.26 $((crack / 13)) "$crack"
+        burst ${at}s+0.055 -15 0.08 white bandpass 3400 4q
+        at=$((at + 8 * rate / 60))
     done
     drive 13
     room 0.2 35 -9
-    wrap $((4 * 8 * rate / 60))s
+    wrap ${at}s
 }
 
 shotgun() {
@@ -29,8 +29,8 @@ pump() {
 }
 
 ray_gun() {
-    ping 0 0 0.5 sawtooth 3200/90 lowpass 6000
-    ping 0 -4 0.5 square 2150/70 lowpass 4000 tremolo 62 80
+    ping 0 0 0.7 sawtooth 3200/30 lowpass 6000
+    ping 0 -4 0.7 square 2150/24 lowpass 4000 tremolo 62 80
     thump 0 -3 0.3 220
     burst 0 -8 0.06 white highpass 4000
     drive 8

@@ -16,7 +16,7 @@ ricochet() {
 sound shothit_1 effect  -6 flesh C 900
 sound shothit_2 effect  -6 flesh E 1250
 sound shothit_3 effect  -6 flesh A, 700
-sound snd_bi1   effect -11 ricochet 0.6 3600/900 70
-sound snd_bi2   effect -11 ricochet 0.4 4800/2000 110
-sound snd_bi3   effect -11 ricochet 0.7 2700/600 55
-sound snd_bi4   effect -11 ricochet 0.35 2000/4200 90
+sound snd_bi1   effect -11 ricochet 0.9 3600/500 70
+sound snd_bi2   effect -11 ricochet 0.6 4800/1100 110
+sound snd_bi3   effect -11 ricochet 1 2700/350 55
+sound snd_bi4   effect -11 ricochet 0.5 2000/6500 90

@@ -52,9 +52,9 @@ sound zoomzzom        effect -3 zoom
 sound Nukesndme       effect  2 nuke
 
 sound ak47voice       speech  0 announce "Assault rifle!"
-sound shotgunvoice    speech  0 announce "Shot gun!" 0.95
+sound shotgunvoice    speech  0 announce "Shotgun!" 1.05
 sound flamevoice      speech  0 announce "Flame thrower!"
-sound rayvoice        speech  0 announce "Ray gun!" 1
-sound nukevoice       speech  0 announce "Nuke them all!" 0.95
-sound steroidsvice    speech  0 announce "Steroids!" 0.95
-sound superspeedvoice speech  0 announce "Super speed!" 0.8
+sound rayvoice        speech  0 announce "Ray gun!"
+sound nukevoice       speech  0 announce "Nuclear strike!"
+sound steroidsvice    speech  0 announce "Steroids!" 1.1
+sound superspeedvoice speech  0 announce "Super speed!"

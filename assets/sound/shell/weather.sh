@@ -7,9 +7,9 @@ rain() {
 
 # thunder NOTE ECHO: ECHO is when the second clap comes back from the hills.
 thunder() {
-    burst 0 -4 0.7 pink highpass 300 tremolo 31 80
+    burst 0 -2 1.2 pink highpass 300 tremolo 31 80
     foley 0 0 3 thunder "$1"
-    burst "$2" -7 1.6 pink lowpass 1100 tremolo 13 60 fade 0.04
+    burst "$2" -7 3.2 pink highpass 150 lowpass 1500 tremolo 13 60 fade 0.04
     noise 0 -5 3 brown highpass 35 lowpass 200 tremolo 3.3 50 fade 0.1 3 2.8
     drive 6
 }
