@@ -2,6 +2,8 @@
 
 namespace murk {
 
-void add_enemies_kinds([[maybe_unused]] Kinds& kinds) {}
+void add_enemies_kinds(Kinds& kinds) {
+    add_limbs(kinds);
+}
 
 } // namespace murk
