@@ -7,4 +7,10 @@ class Kinds;
 /// Defines every kind of this folder, by calling the rest.
 void add_player_kinds(Kinds& kinds);
 
+void add_scenery(Kinds& kinds);
+void add_shakers(Kinds& kinds);
+void add_hud(Kinds& kinds);
+void add_text_popups(Kinds& kinds);
+void add_drop_spawners(Kinds& kinds);
+
 } // namespace murk
