@@ -7,9 +7,7 @@ namespace murk {
 void draw_text_outline_color(Canvas& canvas, Vec at, int thickness, const std::string& text, Colour colour,
                              Colour outline) {
     const Colour before = std::exchange(canvas.pen.colour, outline);
-    for (int across = -thickness; across <= thickness; ++across)
-        for (int down = -thickness; down <= thickness; ++down)
-            canvas.text({at.x + across, at.y + down}, text);
+    canvas.spread_text(at, text, thickness);
     canvas.pen.colour = colour;
     canvas.text(at, text);
     canvas.pen.colour = before;

@@ -10,6 +10,10 @@ void Canvas::text(Vec at, std::string text, double max_width) {
     if (!text.empty()) list_.commands.emplace_back(DrawText{std::move(text), at, pen, max_width});
 }
 
+void Canvas::spread_text(Vec at, std::string text, int spread) {
+    if (!text.empty()) list_.commands.emplace_back(DrawText{std::move(text), at, pen, 0, spread});
+}
+
 void Canvas::line(Vec from, Vec to, double width) {
     list_.commands.emplace_back(DrawLine{from, to, width, pen.colour, pen.alpha});
 }

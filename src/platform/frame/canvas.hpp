@@ -12,6 +12,8 @@ public:
 
     void sprite(const DrawSprite& picture);
     void text(Vec at, std::string text, double max_width = 0);
+    /// As if it were drawn once at every offset of up to `spread` across and down, but at the cost of one.
+    void spread_text(Vec at, std::string text, int spread);
     void line(Vec from, Vec to, double width);
     /// Filled from the left, in a colour that runs from red when empty to green when full.
     void health_bar(const Rect& area, double percent);

@@ -55,6 +55,7 @@ struct DrawText {
     Vec at;
     Pen pen;
     double max_width = 0; ///< Unless 0, a wider text is squeezed to fit.
+    int spread = 0;       ///< It covers every offset of up to this many pixels across and down.
 };
 
 struct DrawScreenshot {
