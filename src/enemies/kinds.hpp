@@ -8,5 +8,6 @@ class Kinds;
 void add_enemies_kinds(Kinds& kinds);
 
 void add_limbs(Kinds& kinds);
+void add_boss_markers(Kinds& kinds);
 
 } // namespace murk
