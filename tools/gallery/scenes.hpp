@@ -13,6 +13,10 @@ public:
     void shoot(const std::string& name, Play& play) { take(name, play.world().picture()); }
 };
 
+void stage_every_room(Gallery& gallery);
+/// Every frame of every sprite, with its origin and mask.
+void stage_contact_sheets(Gallery& gallery);
+
 // Each plays up to a few moments that are worth a look.
 void stage_shell_scenes(Gallery& gallery);
 void stage_player_scenes(Gallery& gallery);

@@ -1,6 +1,7 @@
 #include "harness/play.hpp"
 
 #include "rooms/game_content.hpp"
+#include "shell/mode.hpp"
 
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ bool any_command(const DrawList& picture, Test test) {
 }
 
 } // namespace
+
+bool is_entered_on(Room room, Device device) {
+    if (const auto mode = mode_of(room)) return room == play_room(*mode, device);
+    if (is_tutorial(room)) return room == tutorial_room(device);
+    if (room == Room::slotsroom_PC || room == Room::buyroom) return room == money_room(device);
+    if (room == Room::earngoldroom) return device != Device::windows;
+    return room != Room::slotsroom || device == Device::android;
+}
 
 Play::Play(const Saved& save, Room room, const PlayOptions& options) : host{options.device, sound_table()} {
     host.clock.next_seed = options.seed << 32;

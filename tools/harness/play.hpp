@@ -19,6 +19,9 @@ struct PlayOptions {
     Http* http = nullptr;
 };
 
+/// Whether a player on that device can ever get to that room.
+[[nodiscard]] bool is_entered_on(Room room, Device device);
+
 /// The real game on the headless host, worked as a player would. Whatever a player could not do, such
 /// as clicking a button that is off screen, throws.
 class Play {

@@ -1,7 +1,5 @@
 #include "platform/frame/input.hpp"
 
-#include "platform/ports/desktop.hpp"
-
 namespace murk {
 namespace {
 
@@ -30,9 +28,9 @@ void Input::clear_changes() {
     typed_.clear();
 }
 
-void Input::begin_frame(Controls& controls) {
+void Input::begin_frame(const std::vector<InputEvent>& events) {
     clear_changes();
-    controls.poll(waiting_);
+    waiting_.insert(waiting_.end(), events.begin(), events.end());
     auto next = waiting_.begin();
     while (next != waiting_.end() && std::visit([this](const auto& event) { return take(event); }, *next))
         ++next;

@@ -8,8 +8,6 @@
 
 namespace murk {
 
-class Controls;
-
 /// A key, a gamepad button or a finger, as it stands in this frame.
 struct Switch {
     bool held = false;
@@ -27,7 +25,7 @@ class Input {
 public:
     /// Takes in what has happened. A second change of one switch waits for the next frame, with all
     /// that came after it, so that no press or release is lost.
-    void begin_frame(Controls& controls);
+    void begin_frame(const std::vector<InputEvent>& events);
     /// What is held stays held, but its release will not be seen in the new room.
     void begin_room();
 

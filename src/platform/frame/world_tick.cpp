@@ -32,7 +32,9 @@ void World::run_phase(Handler handler, std::optional<Event> event) {
 
 void World::tick() {
     if (has_ended_) return;
-    input.begin_frame(ports_.controls);
+    std::vector<InputEvent> events;
+    ports_.controls.poll(events);
+    input.begin_frame(events);
     for (ReplySource* source :
          std::initializer_list<ReplySource*>{&ports_.http, &ports_.games_service, &ports_.ads})
         source->collect(replies_);

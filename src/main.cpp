@@ -1,0 +1,88 @@
+#include "platform/curl/curl_http.hpp"
+#include "platform/frame/pacer.hpp"
+#include "platform/posix/disk_files.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_controls.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/standin/ad_network_stand_in.hpp"
+#include "platform/standin/games_service_stand_in.hpp"
+#include "platform/standin/window_dialogs.hpp"
+#include "rooms/game_content.hpp"
+#include "shell/object.hpp"
+
+#include <thread>
+
+namespace murk {
+namespace {
+
+constexpr const char* application_name = "murkvandel";
+
+/// The game on its real hosts.
+class Application {
+public:
+    explicit Application(Log& log) : log_{log} {}
+
+    void run() {
+        for (int frames = 1; is_running(); frames = wait_for_frames()) {
+            for (int frame = 0; frame < frames && is_running(); ++frame)
+                game_.tick();
+            present();
+        }
+    }
+
+private:
+    [[nodiscard]] bool is_running() const {
+        return !controls_.is_asked_to_quit() && !game_.world.has_ended();
+    }
+
+    int wait_for_frames() {
+        std::this_thread::sleep_until(pacer_.next_frame());
+        return pacer_.take_due_frames(std::chrono::steady_clock::now());
+    }
+
+    void present() {
+        const auto dialog = dialogs_.picture();
+        window_.present(game_.world.picture(), dialog ? &*dialog : nullptr);
+    }
+
+    bool show_blocking_dialog() {
+        present();
+        wait_for_frames();
+        return is_running();
+    }
+
+    Log& log_;
+    std::filesystem::path data_folder_ = find_data_folder(application_name);
+    DiskFiles files_{find_save_folder(application_name)};
+    Settings settings_{files_};
+
+    SdlWindow window_{"Murkvandel", menu_size, {data_folder_, sprite_table(), font_sizes()}};
+    SdlAudio audio_{data_folder_, sound_table()};
+    SdlControls controls_{window_};
+    WindowDialogs dialogs_{controls_, Font::font_boards, [this] { return show_blocking_dialog(); }};
+    SystemClock clock_;
+    SdlLinks links_{log_};
+    CurlHttp http_;
+    GamesServiceStandIn games_service_{settings_.device(), log_};
+    AdNetworkStandIn ads_{dialogs_, log_};
+
+    Game game_{game_content(),
+               {settings_.device(), window_, audio_, dialogs_, files_, clock_, dialogs_, links_, log_, http_,
+                games_service_, ads_}};
+    Pacer pacer_{std::chrono::steady_clock::now()};
+};
+
+} // namespace
+} // namespace murk
+
+int main() {
+    murk::ErrorStreamLog log;
+    try {
+        murk::Application{log}.run();
+        return 0;
+    } catch (const std::exception& error) {
+        log.write(murk::application_name + std::string{": "} + error.what());
+        return 1;
+    }
+}

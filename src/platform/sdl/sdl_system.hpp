@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ports/desktop.hpp"
+
+#include <filesystem>
+
+namespace murk {
+
+/// Where the baked files lie: beside the program when it is built, under its prefix when installed.
+[[nodiscard]] std::filesystem::path find_data_folder(const std::string& application);
+/// The user's folder for this application. If it cannot be made, one in which every save fails.
+[[nodiscard]] std::string find_save_folder(const std::string& application);
+
+class SystemClock final : public Clock {
+public:
+    [[nodiscard]] int hour() const override;
+    [[nodiscard]] std::uint64_t fresh_seed() override;
+};
+
+class ErrorStreamLog final : public Log {
+public:
+    void write(std::string_view message) override;
+};
+
+class SdlLinks final : public Links {
+public:
+    explicit SdlLinks(Log& log) : log_{log} {}
+
+    void open(const std::string& url) override;
+
+private:
+    Log& log_;
+};
+
+} // namespace murk
