@@ -7,6 +7,11 @@ class Kinds;
 /// Defines every kind of this folder, by calling the rest.
 void add_player_kinds(Kinds& kinds);
 
+void add_player(Kinds& kinds);
+void add_touch_player(Kinds& kinds);
+void add_companions(Kinds& kinds);
+void add_health(Kinds& kinds);
+void add_touch_sticks(Kinds& kinds);
 void add_scenery(Kinds& kinds);
 void add_shakers(Kinds& kinds);
 void add_hud(Kinds& kinds);
