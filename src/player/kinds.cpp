@@ -8,6 +8,13 @@ void add_player_kinds(Kinds& kinds) {
     add_companions(kinds);
     add_health(kinds);
     add_touch_sticks(kinds);
+    add_projectiles(kinds);
+    add_shot_effects(kinds);
+    add_kill_effects(kinds);
+    add_halos(kinds);
+    add_drops(kinds);
+    add_nuke_effects(kinds);
+    add_power_up_effects(kinds);
     add_scenery(kinds);
     add_shakers(kinds);
     add_hud(kinds);

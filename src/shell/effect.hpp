@@ -4,6 +4,9 @@
 
 namespace murk {
 
+/// A new instance is animated once before it is drawn. Starting here, it shows its first frame first.
+inline constexpr double before_first_frame = -1;
+
 /// How a short-lived picture starts, what each frame does to it, and when it ends.
 struct EffectStyle {
     Scale scale;

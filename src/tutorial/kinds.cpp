@@ -2,6 +2,8 @@
 
 namespace murk {
 
-void add_tutorial_kinds([[maybe_unused]] Kinds& kinds) {}
+void add_tutorial_kinds(Kinds& kinds) {
+    add_tutorial_pickups(kinds);
+}
 
 } // namespace murk

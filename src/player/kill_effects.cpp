@@ -1,0 +1,80 @@
+// What wounds and kills leave behind: blood, small fires and the points.
+
+#include "player/kinds.hpp"
+#include "player/scattered.hpp"
+#include "player/tumble.hpp"
+
+namespace murk {
+namespace {
+
+constexpr EffectStyle droplet{.animation_speed = 0, .fade = 0.05};
+constexpr EffectStyle stain{.animation_speed = 0, .fade = 0.02, .fade_after = 900};
+constexpr EffectStyle puddle{.animation_speed = 0, .fade = 0.01, .fade_after = 800};
+constexpr EffectStyle splat{.scale = 0.75, .ends_with_animation = true};
+constexpr EffectStyle fire{.alpha = 0.6, .animation_speed = 0.25, .fade = 0.003, .faintest = 0};
+
+constexpr EffectStyle points_rising_at(double speed) {
+    return {.scale = 0.75, .heading = Heading::up, .speed = speed, .fade = 0.04, .faintest = 0.02};
+}
+constexpr EffectStyle points = points_rising_at(2);
+constexpr EffectStyle boss_points = points_rising_at(5);
+
+void scatter_droplet(Figure& figure, Random& random) {
+    figure.scale = {random.real(1), random.real(1)};
+    figure.angle = random.real(360);
+    figure.direction = random.whole(360);
+    figure.speed = random.whole(5);
+}
+
+void scatter_stain(Figure& figure, Random& random) {
+    figure.sprite = random.pick({Sprite::blood1, Sprite::blood2});
+    figure.scale = {random.real(2), random.real(2)};
+    figure.angle = random.real(360);
+    figure.alpha = random.real(0.5);
+}
+
+void scatter_puddle(Figure& figure, Random& random) {
+    figure.frame = random.real(4);
+    figure.angle = random.real(360);
+}
+
+void scatter_fire(Figure& figure, Random& random) {
+    figure.scale = {random.real(1), 1 - random.real(0.5)};
+}
+
+class Droplet final : public Scattered {
+public:
+    Droplet() : Scattered{&droplet, scatter_droplet} {}
+
+private:
+    void on_create() override {
+        Scattered::on_create();
+        tumble_ = random_tumble(random());
+    }
+
+    void on_step() override {
+        Scattered::on_step();
+        angle += tumble_;
+    }
+
+    double tumble_ = 0;
+};
+
+} // namespace
+
+void add_kill_effects(Kinds& kinds) {
+    kinds.add<Droplet>(Kind::blooddrip, {Sprite::blooddrip, Depth::effect});
+    kinds.add<Scattered>(Kind::object34, {.depth = Depth::stain}, &stain, &scatter_stain);
+    kinds.add<Scattered>(Kind::bloodpubobj, {Sprite::bloodpud_2, Depth::stain}, &puddle, &scatter_puddle);
+    kinds.add<Scattered>(Kind::obj_splat, {Sprite::obj_splat, Depth::shadow}, &splat);
+    kinds.add<Scattered>(Kind::firescreate, {Sprite::firespr, Depth::debris}, &fire, &scatter_fire);
+    kinds.add<Scattered>(Kind::firecreate_green, {Sprite::spr_greenfire, Depth::debris}, &fire,
+                         &scatter_fire);
+
+    kinds.add<Effect>(Kind::obj_50pts, {Sprite::obj_50pts, Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_100pts, {Sprite::obj_100pts, Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_500pts, {Sprite::obj_500pts, Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_5000pts, {Sprite::obj_5000pts, Depth::popup}, &boss_points);
+}
+
+} // namespace murk
