@@ -278,7 +278,7 @@ public:
 
 private:
     void on_input() override {
-        if (input().pressed(Key::u)) destroy();
+        if (input().key(Key::u).pressed) destroy();
     }
 };
 
