@@ -20,8 +20,8 @@ struct Allowance {
     float gain;
     float ceiling;
 };
-constexpr Allowance alone{.gain = 1, .ceiling = 0.7F};
-constexpr Allowance under_speech{.gain = 0.65F, .ceiling = 0.24F};
+constexpr Allowance alone{.gain = 1, .ceiling = 0.58F};
+constexpr Allowance under_speech{.gain = 0.65F, .ceiling = 0.18F};
 
 constexpr float per_sample(float seconds) {
     return 1 / (seconds * Mixer::rate);
