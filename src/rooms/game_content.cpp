@@ -12,7 +12,8 @@
 namespace murk {
 
 Content game_content() {
-    Content content{Kinds{kind_names()}, std::vector<RoomLayout>(room_names().size(), {menu_size}),
+    Content content{Kinds{kind_names()},
+                    std::vector<RoomLayout>(room_names().size(), {menu_size, no_sprite, menu_controls()}),
                     sprite_table()};
 
     add_shell_kinds(content.kinds);

@@ -10,6 +10,7 @@ bool pad_clicks(const Input& input, Pad form) {
     case Pad::none: break;
     case Pad::pressed: return shoulder.pressed || trigger.pressed || a.pressed;
     case Pad::released: return shoulder.released || trigger.released || a.released;
+    case Pad::released_or_a_pressed: return shoulder.released || trigger.released || a.pressed;
     case Pad::released_or_a_held: return shoulder.released || trigger.released || a.held;
     case Pad::shoulder_pressed_or_others_held: return shoulder.pressed || trigger.held || a.held;
     }
@@ -22,6 +23,13 @@ bool mouse_clicks(const Object& button, Mouse form) {
     const bool happened = (mouse.pressed && (either || form == Mouse::press)) ||
                           (mouse.released && (either || form == Mouse::release));
     return happened && button.is_under_pointer();
+}
+
+bool any_touch_within(const Object& button, bool Switch::*state) {
+    for (int touch = 0; touch < touch_count; ++touch)
+        if (button.input().touch(touch).*state && button.bounds().contains(button.world().pointer(touch)))
+            return true;
+    return false;
 }
 
 Traits button_traits(Sprite sprite, Depth depth) {
@@ -42,6 +50,12 @@ void Button::on_touch(Instance& /*cursor*/) {
 
 void Button::on_alarm(int alarm) {
     if (alarm == delay_over) act_unless_locked();
+    if (alarm == sequel_due) sequel_(*this);
+}
+
+void Button::in_next_frame(Action sequel) {
+    sequel_ = std::move(sequel);
+    arm(sequel_due, 1);
 }
 
 void Button::click(bool by_pad) {

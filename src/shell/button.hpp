@@ -14,6 +14,7 @@ enum class Pad : std::uint8_t {
     none,
     pressed,
     released,
+    released_or_a_pressed,
     released_or_a_held,
     shoulder_pressed_or_others_held
 };
@@ -38,6 +39,8 @@ struct ButtonRule {
 
 [[nodiscard]] bool pad_clicks(const Input& input, Pad form);
 [[nodiscard]] bool mouse_clicks(const Object& button, Mouse form);
+/// The mouse or any finger is in that state, strictly inside the button's bounding box.
+[[nodiscard]] bool any_touch_within(const Object& button, bool Switch::*state);
 
 /// The traits of a button that the menu cursor can click.
 [[nodiscard]] Traits button_traits(Sprite sprite, Depth depth = Depth::button);
@@ -50,10 +53,12 @@ public:
     explicit Button(ButtonRule rule, Action action = {}) : rule_{rule}, action_{std::move(action)} {}
 
     [[nodiscard]] bool was_clicked_by_pad() const { return by_pad_; }
+    /// For an action that has a second half.
+    void in_next_frame(Action sequel);
 
 protected:
     /// A derived class has the alarms from `first_free_alarm` on.
-    enum Alarm { delay_over, first_free_alarm };
+    enum Alarm { delay_over, sequel_due, first_free_alarm };
 
     virtual void act() { action_(*this); }
 
@@ -68,6 +73,7 @@ private:
 
     ButtonRule rule_;
     Action action_;
+    Action sequel_;
     bool by_pad_ = false;
 };
 

@@ -6,6 +6,18 @@ namespace murk {
 
 void add_shell_kinds(Kinds& kinds) {
     add_dialog_companions(kinds);
+    add_start_up(kinds);
+    add_title(kinds);
+    add_menu_buttons(kinds);
+    add_back_button(kinds);
+    add_click_feedback(kinds);
+    add_menu_figures(kinds);
+    add_cursor(kinds);
+    add_sound_control(kinds);
+    add_weather(kinds);
+    add_questions(kinds);
+    add_pause(kinds);
+    add_mode_pick(kinds);
 }
 
 } // namespace murk

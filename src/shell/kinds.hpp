@@ -7,4 +7,17 @@ class Kinds;
 /// Defines every kind of this folder, by calling the rest.
 void add_shell_kinds(Kinds& kinds);
 
+void add_start_up(Kinds& kinds);
+void add_title(Kinds& kinds);
+void add_menu_buttons(Kinds& kinds);
+void add_back_button(Kinds& kinds);
+void add_click_feedback(Kinds& kinds);
+void add_menu_figures(Kinds& kinds);
+void add_cursor(Kinds& kinds);
+void add_sound_control(Kinds& kinds);
+void add_weather(Kinds& kinds);
+void add_questions(Kinds& kinds);
+void add_pause(Kinds& kinds);
+void add_mode_pick(Kinds& kinds);
+
 } // namespace murk

@@ -11,6 +11,9 @@ struct ServiceSetting {
     std::string_view fallback;
 };
 
+/// No Escape's board in the games service of Android.
+inline constexpr ServiceSetting no_escape_leaderboard{"leaderboard_id1", "murkvandel.no_escape"};
+
 /// The sections of the settings file that are written by hand, as they stood at the start.
 class Settings {
 public:

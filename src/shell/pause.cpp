@@ -1,0 +1,136 @@
+#include "shell/button.hpp"
+#include "shell/kinds.hpp"
+
+namespace murk {
+namespace {
+
+constexpr Vec question_place{857, 480};
+
+/// The shotgun comes first: it decides for the whole shop whether anything is for sale.
+constexpr Placement panel_contents[]{
+    {Kind::buyshotgun, {228, 288}},        {Kind::buyassault, {496, 288}},
+    {Kind::buyflame, {228, 491}},          {Kind::buyspace, {496, 491}},
+    {Kind::buyammo, {203, 734}},           {Kind::buyspeed, {440, 734}},
+    {Kind::buyroids, {659, 742}},          {Kind::drawlevls, {234, 883}},
+    {Kind::whatgunis, {475, 909}},         {Kind::totalscoreshow2, {634, 880}},
+    {Kind::pause_closepause, {1246, 494}}, {Kind::pause_restartlevel, {1246, 274}},
+    {Kind::pause_mainmenu, {1246, 724}},   {Kind::flashmenys, {0, 0}},
+};
+
+/// Whichever of its handlers pauses first also freezes it, so that a frame starts one pause at most.
+class PauseButton final : public Object {
+    void on_create() override {
+        if (state().firstpause == 0) spawn(Kind::tut_pausearrow, position + Vec{110, 110});
+    }
+
+    void on_input() override {
+        if (!mouse_clicks(*this, Mouse::press)) return;
+        retire_hint();
+        spawn(Kind::pauseshow, {});
+        if (device() == Device::ios) ports().ads.remove_banner();
+    }
+
+    void on_step() override {
+        if (any_touch_within(*this, &Switch::held)) spawn(Kind::pauseshow, {});
+    }
+
+    void on_end_step() override {
+        if (!input().pad(PadButton::start).pressed) return;
+        retire_hint();
+        spawn(Kind::pauseshow);
+    }
+
+    void retire_hint() const {
+        if (state().firstpause != 0) return;
+        state().firstpause = 1;
+        destroy_all(Kind::tut_pausearrow);
+        writevars();
+    }
+};
+
+/// The room is frozen for as long as this exists.
+class Pause final : public Object {
+    void on_create() override {
+        destroy_all(Kind::objAddBanner);
+        spawn(Kind::stopadd_obj, {});
+        audio().stop(Sound::zombsiren);
+        audio().stop(Sound::m16shot);
+
+        world().freeze_all_but(*this);
+        world().move_view({}); // A shake that froze would leave the panel askew.
+        spawn(Kind::crosshair_menu);
+        spawn(Kind::pause_showscreenback, {});
+        spawn(Kind::pauseoverlay, {});
+        spawn(Kind::buttonreset, {});
+        spawn(Kind::coinsshow_pause, {1660, 38});
+        spawn(Kind::zombiebuck_pause, {1670, 95});
+    }
+
+    void on_destroy() override {
+        // Before the thaw, so that the room's own displays of the same kinds are spared.
+        for (const Placement& content : panel_contents)
+            destroy_all(content.kind);
+        destroy_all({Kind::obj_nobuy, Kind::nobuypass, Kind::whatgunhasammo, Kind::pause_showscreenback,
+                     Kind::pauseoverlay, Kind::coinsshow_pause, Kind::drawcoins_pause, Kind::zombiebuck_pause,
+                     Kind::crosshair_menu});
+
+        world().thaw_all();
+        destroy_all(Kind::buttonreset);
+        spawn(Kind::objAddBanner, {});
+    }
+};
+
+class FrozenPicture final : public Object {
+    enum Alarm { appear };
+
+    void on_create() override {
+        state().PauseScreenShot = world().take_screenshot();
+        visible = false;
+        arm(appear, 1);
+    }
+
+    void on_alarm(int /*appear*/) override { visible = true; }
+    void on_destroy() override { state().PauseScreenShot.reset(); }
+    void on_draw(Canvas& canvas) override {
+        canvas.screenshot(state().PauseScreenShot, {0, 0, arena_size.x, arena_size.y});
+    }
+};
+
+class PausePanel final : public Object {
+    enum Alarm { end_flash };
+
+    void on_create() override {
+        for (const Placement& content : panel_contents)
+            world().spawn(content);
+        arm(end_flash, 2);
+    }
+
+    void on_alarm(int /*end_flash*/) override { destroy_all(Kind::flashmenys); }
+
+    void on_draw(Canvas& canvas) override {
+        canvas.sprite({Sprite::pause_panel_left, {0, 0}});
+        canvas.sprite({Sprite::pause_panel_right, {arena_size.x / 2, 0}});
+    }
+};
+
+void resume(Button& button) {
+    button.spawn(Kind::flashmenys, {});
+    button.play(Sound::menuegunshotsnd);
+    button.in_next_frame([](Button& later) { later.destroy_all(Kind::pauseshow); });
+}
+
+} // namespace
+
+void add_pause(Kinds& kinds) {
+    kinds.add<PauseButton>(Kind::pause, {.sprite = Sprite::pause, .depth = Depth::hud});
+    kinds.add<Pause>(Kind::pauseshow, {});
+    kinds.add<FrozenPicture>(Kind::pause_showscreenback, {.depth = Depth::screenshot});
+    kinds.add<PausePanel>(Kind::pauseoverlay, {.depth = Depth::panel});
+    kinds.add<Button>(Kind::pause_closepause, button_traits(Sprite::pause_closepause), ButtonRule{}, resume);
+    kinds.add<Button>(Kind::pause_restartlevel, button_traits(Sprite::pause_restartlevel), ButtonRule{},
+                      [](Button& button) { button.spawn(Kind::ques_restartme, question_place); });
+    kinds.add<Button>(Kind::pause_mainmenu, button_traits(Sprite::pause_mainmenu), ButtonRule{},
+                      [](Button& button) { button.spawn(Kind::mainmenu_move, question_place); });
+}
+
+} // namespace murk

@@ -1,0 +1,102 @@
+#include "shell/dialog.hpp"
+#include "shell/kinds.hpp"
+
+namespace murk {
+namespace {
+
+class ExitListener final : public Object {
+    void on_input() override {
+        if (input().key(Key::escape).held) ask();
+    }
+
+    void on_step() override {
+        if (input().pad(PadButton::start).pressed) ask();
+    }
+
+    void ask() const {
+        if (!state().questionask) spawn(Kind::ques_exitgame, menu_centre);
+    }
+};
+
+void quit(Button& yes) {
+    yes.world().end_game();
+}
+
+void delete_progress(Button& yes) {
+    yes.world().game().save_file.erase();
+    yes.readvars();
+    yes.writevars();
+    yes.in_next_frame([](Button& later) { later.go_to(Room::mainroom); });
+}
+
+void leave_run(Button& yes) {
+    yes.spawn(Kind::flashmenys, {});
+    yes.play(Sound::menuegunshotsnd);
+    yes.in_next_frame([](Button& later) {
+        later.ports().window.flush_textures();
+        later.go_to(later.state().firstgame == 1 ? Room::rtut_ded : Room::menuroom);
+    });
+}
+
+void restart_run(Button& yes) {
+    yes.ports().window.flush_textures();
+    yes.in_next_frame([](Button& later) { later.world().restart_room(); });
+}
+
+void stay_in_run(Button& no) {
+    no.state().questionask = true;
+    close_dialog(no);
+}
+
+Dialog menu_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action on_yes) {
+    constexpr double answer_scale = 0.75;
+    return {.kind = kind,
+            .picture = picture,
+            .answers = {{yes, Sprite::answer_yes, {-90, 15}, std::move(on_yes), answer_scale},
+                        {no, Sprite::answer_no, {90, 15}, close_dialog, answer_scale}},
+            .opening_sounds = {Sound::menuswish},
+            .retakes_lock_each_frame = true};
+}
+
+Dialog run_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action on_yes, Mouse yes_form) {
+    return {.kind = kind,
+            .picture = picture,
+            .answers = {{yes, Sprite::answer_yes, {-119, 26}, std::move(on_yes), 1, yes_form},
+                        {no, Sprite::answer_no, {128, 26}, stay_in_run}}};
+}
+
+void name_the_missing_money(Object& notice) {
+    if (notice.room() == Room::skinmenu) notice.sprite = Sprite::spr_nocoinsbutton;
+}
+
+void add_notices(Kinds& kinds) {
+    add_dialog(kinds, {.kind = Kind::ques_nobones,
+                       .picture = Sprite::ques_nobones,
+                       .answers = {{Kind::nobones_ok, Sprite::answer_ok, {118, 18}}},
+                       .opening_sounds = {Sound::snd_zombie1, Sound::s_pistolshot, Sound::menuswish},
+                       .on_open = name_the_missing_money});
+    add_dialog(kinds, {.kind = Kind::ques_nobuy,
+                       .picture = Sprite::ques_nobuy,
+                       .answers = {{Kind::nobuy_ok, Sprite::answer_ok, {0, 64}}}});
+    add_dialog(kinds, {.kind = Kind::outbones,
+                       .picture = Sprite::outbones,
+                       .answers = {{Kind::outbones_ok, Sprite::answer_ok, {0, 20}}},
+                       .opening_sounds = {Sound::s_pistolshot, Sound::snd_zombie2}});
+}
+
+} // namespace
+
+void add_questions(Kinds& kinds) {
+    kinds.add<ExitListener>(Kind::exitgame, {});
+    add_dialog(kinds, menu_question(Kind::ques_exitgame, Sprite::ques_exitgame, Kind::exitgame_yes,
+                                    Kind::exitgame_no, quit));
+    add_dialog(kinds, menu_question(Kind::ques_delete, Sprite::ques_delete, Kind::delete_yes, Kind::delete_no,
+                                    delete_progress));
+    add_dialog(kinds, run_question(Kind::mainmenu_move, Sprite::mainmenu_move, Kind::mainmenu_yes,
+                                   Kind::mainmenu_no, leave_run, Mouse::press));
+    add_dialog(kinds, run_question(Kind::ques_restartme, Sprite::ques_restartme, Kind::restartme_yes,
+                                   Kind::restartme_no, restart_run, Mouse::release));
+    add_notices(kinds);
+}
+
+} // namespace murk
