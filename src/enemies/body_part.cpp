@@ -5,8 +5,6 @@
 namespace murk {
 namespace {
 
-enum Alarm { start_fading };
-
 constexpr int frames_until_fading = 800;
 
 } // namespace
@@ -23,8 +21,8 @@ void BodyPart::on_create() {
     arm(start_fading, frames_until_fading);
 }
 
-void BodyPart::on_alarm(int /*alarm*/) {
-    fade_ = true;
+void BodyPart::on_alarm(int alarm) {
+    if (alarm == start_fading) fade_ = true;
 }
 
 void BodyPart::on_step() {

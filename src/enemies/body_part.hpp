@@ -18,10 +18,13 @@ public:
     explicit BodyPart(const BodyPartStyle* style) : style_{*style} {}
 
 protected:
+    /// A derived class has the alarms from `first_free_alarm` on.
+    enum Alarm { start_fading, first_free_alarm };
+
     void on_create() override;
+    void on_alarm(int alarm) override;
 
 private:
-    void on_alarm(int alarm) override;
     void on_step() override;
     void on_animation_end() override;
 

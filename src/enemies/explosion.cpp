@@ -1,10 +1,9 @@
+#include "enemies/chicken.hpp"
 #include "enemies/kinds.hpp"
 #include "shell/effect.hpp"
 
 namespace murk {
 namespace {
-
-constexpr double chicken_skin = 3;
 
 constexpr EffectStyle fireball{.scale = 1.25, .ends_with_animation = true};
 
@@ -19,7 +18,7 @@ private:
     void on_create() override {
         sprite = random().pick({Sprite::explode2, Sprite::explode1});
         Effect::on_create();
-        if (state().playerskin == chicken_skin) play(Sound::snd_chickdead);
+        startle_chicken(*this);
         play(Sound::snd_ex2);
         play(Sound::snd_ex1);
         for (const Kind kind :

@@ -16,5 +16,7 @@ void add_announcements(Kinds& kinds);
 void add_wave_generators(Kinds& kinds);
 void add_trickles(Kinds& kinds);
 void add_boss_markers(Kinds& kinds);
+void add_boss_escorts(Kinds& kinds);
+void add_boss_corpses(Kinds& kinds);
 
 } // namespace murk

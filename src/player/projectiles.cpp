@@ -5,6 +5,7 @@
 #include "player/body.hpp"
 #include "player/impacts.hpp"
 #include "player/kinds.hpp"
+#include "player/streak.hpp"
 #include "player/tumble.hpp"
 #include "shell/effect.hpp"
 #include "shell/mode.hpp"
@@ -84,10 +85,7 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        if (!drawshot_ || random().one_in(4)) return;
-        canvas.pen.colour = random().pick({colours::white, colours::yellow, colours::orange});
-        canvas.pen.alpha = 1;
-        canvas.line(position, start_position, 3);
+        if (drawshot_) draw_streak(canvas, *this);
     }
 
     const Ballistics& ballistics_;

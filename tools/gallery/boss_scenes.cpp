@@ -1,7 +1,70 @@
 #include "gallery/scenes.hpp"
+#include "harness/boss_fight.hpp"
 
 namespace murk {
+namespace {
 
-void stage_boss_scenes([[maybe_unused]] Gallery& gallery) {}
+struct Moment {
+    const char* name;
+    Kind awaited;
+    int frames_later;
+};
+
+void shoot_moments(Gallery& gallery, BossFight& fight, std::initializer_list<Moment> moments) {
+    for (const Moment& moment : moments) {
+        fight.endure_until(moment.awaited);
+        gallery.shoot(moment.name, fight.endure(moment.frames_later));
+    }
+}
+
+void stage_boss1(Gallery& gallery) {
+    BossFight fight{Mode::no_escape};
+    fight.stand_at({1400, 650});
+    shoot_moments(gallery, fight, {{"boss1_walk", Kind::obj_Boss, 220}});
+
+    fight.stand_at({250, 720}).endure_until(Kind::obj_Boss_throw);
+    fight.boss()->position = {1000, 300};
+    shoot_moments(gallery, fight,
+                  {{"boss1_throw", Kind::obj_Boss_throw, 14},
+                   {"boss1_mace", Kind::obj_mace, 22},
+                   {"boss1_stand", Kind::obj_Boss_stand, 60}});
+    fight.stand_at({1500, 720});
+    shoot_moments(gallery, fight,
+                  {{"boss1_run", Kind::obj_Boss_run, 30},
+                   {"boss1_crash", Kind::obj_Boss_pickup, 6},
+                   {"boss1_pickup", Kind::obj_Boss_pickup, 120}});
+
+    fight.endure_until(Kind::obj_Boss_throw);
+    fight.boss()->position = {450, 371};
+    fight.boss()->angle = Heading::left;
+    shoot_moments(gallery, fight,
+                  {{"boss1_hurt", Kind::obj_Boss_hurt, 3}, {"boss1_wounded", Kind::obj_Boss, 60}});
+    fight.state().boss1health = 0;
+    shoot_moments(gallery, fight, {{"boss1_death", Kind::bdead_1, 25}});
+}
+
+void stage_boss2(Gallery& gallery) {
+    BossFight fight{Mode::cornered};
+    fight.stand_at({700, 500}).endure(190).boss()->position = {1050, 420};
+    shoot_moments(gallery, fight,
+                  {{"boss2_chase", Kind::obj_Boss2, 9}, {"boss2_burst", Kind::boss2_flare, 2}});
+
+    fight.stand_at({120, 650}).state().boss2health = 55;
+    shoot_moments(gallery, fight,
+                  {{"boss2_to_corner", Kind::Boss2_tocorner, 10},
+                   {"boss2_corner_sweep", Kind::Boss2_shooting, 50},
+                   {"boss2_to_middle", Kind::Boss2_tomiddle, 40},
+                   {"boss2_spin", Kind::obj_Boss2_bash, 140},
+                   {"boss2_slam", Kind::obj_smokecloud_l, 8}});
+    fight.state().boss2health = 0;
+    shoot_moments(gallery, fight, {{"boss2_death", Kind::b2dead_1, 25}});
+}
+
+} // namespace
+
+void stage_boss_scenes(Gallery& gallery) {
+    stage_boss1(gallery);
+    stage_boss2(gallery);
+}
 
 } // namespace murk

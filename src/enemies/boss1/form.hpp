@@ -1,0 +1,28 @@
+#pragma once
+
+#include "player/body.hpp"
+
+// Boss 1 is one instance that changes kind as it goes round its cycle:
+//
+//   walk -> throw -> stand -> run -> pickup -> walk
+//                      `---> hurt ---^   (when its own mace comes back at it)
+
+namespace murk::boss1 {
+
+/// A form that the player's weapons can hurt.
+class Form : public Body {
+public:
+    /// `also` is what the form touches besides the weapons.
+    [[nodiscard]] static Traits traits(Sprite picture, std::vector<Kind> also = {});
+
+protected:
+    /// Takes the hit, if `other` is a weapon.
+    void on_touch(Instance& other) override;
+    /// After each hit but an explosion's. With 0 frames, the hit ends an earlier stun.
+    virtual void on_stun(int /*frames*/) {}
+};
+
+/// Turns a form that is done with its mace into one that hunts the player and soon throws again.
+void resume_walking(Instance& form);
+
+} // namespace murk::boss1
