@@ -7,6 +7,7 @@
 #include "player/nuke.hpp"
 #include "player/power_ups.hpp"
 #include "player/pulsing.hpp"
+#include "player/the_player.hpp"
 
 namespace murk {
 namespace {
@@ -180,7 +181,7 @@ private:
         constexpr double pull = 9;
         Drop::on_step();
         speed = 0;
-        if (overlaps(Kind::obj_bonecollection)) move_toward(the(Kind::objplay_weapon).position, pull);
+        if (overlaps(Kind::obj_bonecollection)) move_toward(the_player(*this).position, pull);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "player/kinds.hpp"
 #include "player/pulsing.hpp"
+#include "player/the_player.hpp"
 
 namespace murk {
 namespace {
@@ -19,7 +20,7 @@ public:
 private:
     void on_step() override {
         Pulsing::on_step();
-        position = the(Kind::objplay_weapon).position;
+        position = the_player(*this).position;
     }
 };
 
@@ -34,7 +35,7 @@ class SpeedTrail final : public Object {
         arm(next_image, frames_between_images);
     }
 
-    void on_end_step() override { position = the(Kind::objplay_weapon).position; }
+    void on_end_step() override { position = the_player(*this).position; }
 };
 
 class AfterImage final : public Effect {
@@ -44,7 +45,7 @@ public:
 private:
     void on_step() override {
         Effect::on_step();
-        angle = the(Kind::objplay_weapon).angle;
+        angle = the_player(*this).angle;
         sprite = likeness();
     }
 
@@ -59,7 +60,7 @@ private:
         case 6: return Sprite::s6_speed;
         case 7: return Sprite::s7_speed;
         case 9: return Sprite::s9_speed;
-        default: return the(Kind::objplay_weapon).sprite;
+        default: return the_player(*this).sprite;
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "player/impacts.hpp"
 #include "player/kinds.hpp"
 #include "player/streak.hpp"
+#include "player/the_player.hpp"
 #include "player/tumble.hpp"
 #include "shell/effect.hpp"
 #include "shell/mode.hpp"
@@ -131,7 +132,7 @@ private:
 
 class RayBeam final : public Object {
     void on_create() override {
-        angle = the(Kind::objplay_weapon).angle;
+        angle = the_player(*this).angle;
         scale = {275, 1.5};
         alpha = 0.7;
         frame = before_first_frame;

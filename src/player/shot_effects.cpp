@@ -1,6 +1,7 @@
 // Flashes, sparks, casings and the sounds of hits.
 
 #include "player/kinds.hpp"
+#include "player/the_player.hpp"
 #include "player/tumble.hpp"
 #include "shell/effect.hpp"
 
@@ -24,7 +25,7 @@ private:
         Effect::on_create();
         // The shotgun makes two flashes, but one blast.
         if (state().gun == Gun::shotgun && !exists(Kind::shotgun_hit))
-            spawn(Kind::shotgun_hit).angle = the(Kind::objplay_weapon).angle;
+            spawn(Kind::shotgun_hit).angle = the_player(*this).angle;
         spawn(Kind::shotsparek);
     }
 };

@@ -1,7 +1,73 @@
 #include "gallery/scenes.hpp"
 
 namespace murk {
+namespace {
 
-void stage_drop_scenes([[maybe_unused]] Gallery& gallery) {}
+constexpr Saved veteran{.finishtutorial = 1, .firstgame = 2, .firstgun = 1, .firstpause = 1};
+
+/// No Escape with no waves to come, and `drop` just taken.
+void take_in_calm(Play& play, Kind drop) {
+    play.destroy_all(Kind::levelgenerator1);
+    play.spawn(drop, play.the(Kind::objplay_weapon).position);
+}
+
+void gather_walkers(Play& play) {
+    for (int walker = 0; walker < 24; ++walker)
+        play.spawn(Kind::zombiewalker,
+                   Vec{853, 430} + along(walker * 15, 300 + 60 * (walker % 2)) * Scale{1.5, 0.9});
+}
+
+void stage_all_drops(Gallery& gallery) {
+    constexpr Kind drops[]{Kind::objakadrop,   Kind::objshotdrop,  Kind::objflamedrop, Kind::objspacedrop,
+                           Kind::objammodrop,  Kind::objmoneydrop, Kind::objnukedrop,  Kind::objroidsdrop,
+                           Kind::objspeeddrop, Kind::objbonedrop,  Kind::objbonedrop2, Kind::objbonedrop3};
+    Play play{veteran, Room::PlayroomPC};
+    play.destroy_all(Kind::levelgenerator1);
+    for (int place = 0; const Kind drop : drops) {
+        play.spawn(drop, {280.0 + 230 * (place % 6), place < 6 ? 230.0 : 680.0});
+        ++place;
+    }
+    gallery.shoot("drops", play.run(40));
+}
+
+void stage_steroids(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    take_in_calm(play, Kind::objroidsdrop);
+    gallery.shoot("power-up-steroids", play.run(9));
+}
+
+void stage_super_speed(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    take_in_calm(play, Kind::objspeeddrop);
+    gallery.shoot("power-up-speed", play.point_at({1600, 300}).hold(Key::d).run(30));
+}
+
+void stage_nuke(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    gather_walkers(play);
+    take_in_calm(play, Kind::objnukedrop);
+    gallery.shoot("power-up-nuke-flash", play.run(10));
+    gallery.shoot("power-up-nuke-fallout", play.run(60));
+}
+
+void stage_hits(Gallery& gallery, const std::string& name, Kind gun, int frames) {
+    Play play{veteran, Room::PlayroomPC};
+    gather_walkers(play);
+    take_in_calm(play, gun);
+    gallery.shoot(name, play.hold_at({1300, 430}).run(frames));
+}
+
+} // namespace
+
+void stage_drop_scenes(Gallery& gallery) {
+    stage_all_drops(gallery);
+    stage_steroids(gallery);
+    stage_super_speed(gallery);
+    stage_nuke(gallery);
+    stage_hits(gallery, "hits-rifle", Kind::objakadrop, 59);
+    stage_hits(gallery, "hits-shotgun", Kind::objshotdrop, 51);
+    stage_hits(gallery, "hits-flamethrower", Kind::objflamedrop, 60);
+    stage_hits(gallery, "hits-ray", Kind::objspacedrop, 31);
+}
 
 } // namespace murk

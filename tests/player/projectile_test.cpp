@@ -1,0 +1,173 @@
+#include "support/field.hpp"
+
+namespace murk {
+namespace {
+
+/// Fires once by mouse, and returns one projectile of that shot, which has not moved yet.
+Instance& fire(Field& field, Gun gun, Kind projectile, double aim) {
+    field.state().gun = gun;
+    if (int* rounds = ammunition_of(field.state(), gun)) *rounds = 20;
+    const Vec pointer = Field::centre + along(aim, 300);
+    field.hold_at(pointer).run().release_at(pointer);
+
+    Instance& kept = field.the(projectile);
+    field.world().each(projectile, [&](Instance& other) {
+        if (&other != &kept) other.destroy();
+    });
+    field.destroy_all(Kind::pist_flare).destroy_all(Kind::shotgun_hit);
+    return kept;
+}
+
+/// Stands something on a projectile's line, too tough to die.
+Body& stand(Field& field, Kind kind, const Instance& projectile, double range) {
+    auto& body = World::as<Body>(field.spawn(kind, projectile.position + along(projectile.direction, range)));
+    body.speed = 0;
+    body.healthzom = 1000;
+    return body;
+}
+
+/// Runs the frames with those bodies held where they stand.
+void run_pinned(Field& field, const std::vector<Body*>& bodies, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        field.run();
+        for (Body* body : bodies)
+            body->position = body->start_position;
+    }
+}
+
+struct Firearm {
+    Gun gun;
+    Kind projectile;
+};
+
+constexpr Firearm firearms[]{{Gun::pistol, Kind::obj_bullet_pistol},
+                             {Gun::rifle, Kind::obj_bullet_assult},
+                             {Gun::shotgun, Kind::obj_bullet_shot}};
+
+TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
+    Field field;
+    for (const auto [gun, kind] : firearms)
+        for (const Kind victim : {Kind::zombiemouse, Kind::zombiewalker, Kind::obj_cancan, Kind::object18})
+            for (double aim = 0; aim < 360; aim += 23)
+                for (double range = 5; range < 400; range += 37) {
+                    field.enter(field.room());
+                    const Instance& projectile = fire(field, gun, kind, aim);
+                    const int frames_to_reach = static_cast<int>(std::ceil(range / projectile.speed));
+                    Body& body = stand(field, victim, projectile, range);
+                    run_pinned(field, {&body}, frames_to_reach);
+
+                    ASSERT_FALSE(field.exists(kind))
+                        << kind << " passed " << victim << " at " << aim << " degrees, " << range << " px";
+                    ASSERT_EQ(body.healthzom < 1000, victim != Kind::object18);
+                }
+}
+
+TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
+    for (const auto [gun, kind] : firearms) {
+        SCOPED_TRACE(testing::Message{} << kind);
+        Field field;
+        const Instance& projectile = fire(field, gun, kind, 30);
+        Body& behind = stand(field, Kind::zombiemouse, projectile, -20);
+        Body& farther = stand(field, Kind::zombiemouse, projectile, 200);
+        Body& nearer = stand(field, Kind::zombiemouse, projectile, 160);
+        run_pinned(field, {&behind, &farther, &nearer}, 5);
+
+        EXPECT_EQ(behind.healthzom, 1000);
+        EXPECT_EQ(farther.healthzom, 1000);
+        EXPECT_LT(nearer.healthzom, 1000);
+    }
+}
+
+TEST(Projectiles, KnockACanAwayFromTheShooterHoweverDeepTheyFly) {
+    Field field;
+    for (const auto [gun, kind] : firearms)
+        for (double range = 5; range < 200; range += 13) {
+            field.enter(field.room());
+            const Instance& projectile = fire(field, gun, kind, 200);
+            const Vec forward = along(projectile.direction);
+            const Body& can = stand(field, Kind::obj_cancan, projectile, range);
+            field.frames_until_gone(kind);
+
+            EXPECT_THAT(dot(can.position - can.start_position, forward),
+                        testing::AllOf(testing::Gt(0), testing::Lt(25)))
+                << kind << " at " << range << " px";
+            EXPECT_TRUE(field.exists(Kind::obj_spark));
+        }
+}
+
+TEST(Projectiles, AWoundSpraysFromTheVictimAndTakesTheTracerAlong) {
+    Field field;
+    const Instance& bullet = fire(field, Gun::pistol, Kind::obj_bullet_pistol, 0);
+    const Body& mouse = stand(field, Kind::zombiemouse, bullet, 120);
+    field.run(2);
+    ASSERT_TRUE(field.exists(Kind::pistoldrawing));
+    field.run();
+
+    EXPECT_FALSE(field.exists(Kind::pistoldrawing));
+    EXPECT_EQ(field.count(Kind::blooddrip), 10);
+    EXPECT_TRUE(mouse.shape().contains(field.the(Kind::blooddrip).position));
+    EXPECT_EQ(field.times_played(Sound::shothit_1) + field.times_played(Sound::shothit_2) +
+                  field.times_played(Sound::shothit_3),
+              1);
+}
+
+TEST(Projectiles, AMissRumblesBrieflyStreaksForTenFramesAndFliesForThirty) {
+    Field field;
+    fire(field, Gun::pistol, Kind::obj_bullet_pistol, 0);
+    EXPECT_EQ(field.host.controls.rumble_level, 0.2);
+    EXPECT_EQ(field.run_until([&] { return field.host.controls.rumble_level == 0; }), 3);
+
+    const auto streaks_over = [&](int frames) {
+        std::ptrdiff_t streaks = 0;
+        for (int frame = 0; frame < frames; ++frame)
+            streaks +=
+                std::ranges::count_if(field.run().world().picture().commands, [](const DrawCommand& drawn) {
+                    return std::holds_alternative<DrawLine>(drawn);
+                });
+        return streaks;
+    };
+    EXPECT_GT(streaks_over(6), 0);
+    EXPECT_EQ(streaks_over(20), 0);
+    EXPECT_EQ(field.frames_until_gone(Kind::obj_bullet_pistol), 1);
+}
+
+TEST(RayGun, ThePhonesBoltBurnsEveryWalkerOnItsLongStride) {
+    Field field{Device::android};
+    Instance& bolt = field.spawn(Kind::obj_bullet_ray, {100, 100});
+    bolt.move(Heading::right, 500);
+    field.destroy_all(Kind::obj_raysparky);
+    const std::vector row{&stand(field, Kind::zombiewalker, bolt, 100),
+                          &stand(field, Kind::zombiewalker, bolt, 300),
+                          &stand(field, Kind::zombiewalker, bolt, 700)};
+    run_pinned(field, row, 3);
+
+    for (const Body* walker : row)
+        EXPECT_EQ(walker->healthzom, 980);
+    EXPECT_EQ(field.count(Kind::firecreate_green), 3);
+    EXPECT_THAT(field.the(Kind::firecreate_green).position, is_near(row[0]->position, 24));
+}
+
+TEST(RayGun, TheBeamEarnsTheAchievementAtExactlySevenHitsOutsideTheTutorial) {
+    struct Case {
+        Room room;
+        int walkers;
+        double earned;
+    };
+    for (const auto [room, walkers, earned] : {Case{Room::PlayroomPC, 7, 1},
+                                               {Room::PlayroomPC, 1, 1},
+                                               {Room::PlayroomPC, 2, 0},
+                                               {Room::tutPC, 7, 0}}) {
+        Field field{Device::windows, {}, room};
+        const Instance& bolt = fire(field, Gun::ray, Kind::obj_bullet_ray, 180);
+        std::vector<Body*> row;
+        for (int walker = 1; walker <= walkers; ++walker)
+            row.push_back(&stand(field, Kind::zombiewalker, bolt, walker * 100));
+        field.destroy_all(Kind::obj_bullet_ray);
+        run_pinned(field, row, 12);
+
+        EXPECT_EQ(field.saved("ach7"), earned) << walkers << " walkers in " << room;
+    }
+}
+
+} // namespace
+} // namespace murk
