@@ -18,11 +18,16 @@ Instance& fire(Field& field, Gun gun, Kind projectile, double aim) {
     return kept;
 }
 
-/// Stands something on a projectile's line, too tough to die.
-Body& stand(Field& field, Kind kind, const Instance& projectile, double range) {
-    auto& body = World::as<Body>(field.spawn(kind, projectile.position + along(projectile.direction, range)));
+/// Also makes it too tough to die.
+void put_on_line(Body& body, const Instance& projectile, double range) {
+    body.position = body.start_position = projectile.position + along(projectile.direction, range);
     body.speed = 0;
     body.healthzom = 1000;
+}
+
+Body& stand(Field& field, Kind kind, const Instance& projectile, double range) {
+    auto& body = World::as<Body>(field.spawn(kind));
+    put_on_line(body, projectile, range);
     return body;
 }
 
@@ -66,15 +71,18 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
     for (const auto [gun, kind] : firearms) {
         SCOPED_TRACE(testing::Message{} << kind);
         Field field;
+        std::vector<Body*> row;
+        for (int mouse = 0; mouse < 3; ++mouse)
+            row.push_back(&World::as<Body>(field.spawn(Kind::zombiemouse, {100, 900})));
         const Instance& projectile = fire(field, gun, kind, 30);
-        Body& behind = stand(field, Kind::zombiemouse, projectile, -20);
-        Body& farther = stand(field, Kind::zombiemouse, projectile, 200);
-        Body& nearer = stand(field, Kind::zombiemouse, projectile, 160);
-        run_pinned(field, {&behind, &farther, &nearer}, 5);
+        put_on_line(*row[0], projectile, -20);
+        put_on_line(*row[1], projectile, 200);
+        put_on_line(*row[2], projectile, 160);
+        run_pinned(field, row, 5);
 
-        EXPECT_EQ(behind.healthzom, 1000);
-        EXPECT_EQ(farther.healthzom, 1000);
-        EXPECT_LT(nearer.healthzom, 1000);
+        EXPECT_EQ(row[0]->healthzom, 1000);
+        EXPECT_EQ(row[1]->healthzom, 1000);
+        EXPECT_LT(row[2]->healthzom, 1000);
     }
 }
 
