@@ -27,10 +27,11 @@ constexpr EffectStyle drifting(double heading, double speed) {
     return {.scale = 1.5, .heading = heading, .speed = speed, .fade = 0.005, .faintest = 0};
 }
 
+// They lie under the player, who would otherwise be lost in them for seconds.
 constexpr Cloud clouds[]{
-    {Kind::obj_nuke1, Sprite::obj_nuke1, Depth::weather, {880, 425}, drifting(Heading::up, 0)},
-    {Kind::obj_nuke2, Sprite::obj_nuke2, Depth::streak, {880, 325}, drifting(Heading::up_left, 3)},
-    {Kind::obj_nuke3, Sprite::obj_nuke3, Depth::streak, {880, 525}, drifting(Heading::down_right, 3)},
+    {Kind::obj_nuke1, Sprite::obj_nuke1, Depth::aura, {880, 425}, drifting(Heading::up, 0)},
+    {Kind::obj_nuke2, Sprite::obj_nuke2, Depth::boss, {880, 325}, drifting(Heading::up_left, 3)},
+    {Kind::obj_nuke3, Sprite::obj_nuke3, Depth::boss, {880, 525}, drifting(Heading::down_right, 3)},
 };
 
 constexpr EffectStyle warning{.scale = 0.8, .alpha = 0.7, .frame = 1, .animation_speed = 0, .spin = -3};

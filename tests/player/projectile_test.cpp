@@ -139,20 +139,21 @@ TEST(Projectiles, AMissRumblesBrieflyStreaksForTenFramesAndFliesForThirty) {
     EXPECT_EQ(field.frames_until_gone(Kind::obj_bullet_pistol), 1);
 }
 
-TEST(RayGun, ThePhonesBoltBurnsEveryWalkerOnItsLongStride) {
+TEST(RayGun, ThePhonesBoltBurnsEveryWalkerOnItsLongStrideAndSevenEarnTheAchievement) {
     Field field{Device::android};
     Instance& bolt = field.spawn(Kind::obj_bullet_ray, {100, 100});
     bolt.move(Heading::right, 500);
     field.destroy_all(Kind::obj_raysparky);
-    const std::vector row{&stand(field, Kind::zombiewalker, bolt, 100),
-                          &stand(field, Kind::zombiewalker, bolt, 300),
-                          &stand(field, Kind::zombiewalker, bolt, 700)};
+    std::vector<Body*> row;
+    for (const double range : {100, 200, 300, 400, 600, 700, 900})
+        row.push_back(&stand(field, Kind::zombiewalker, bolt, range));
     run_pinned(field, row, 3);
 
     for (const Body* walker : row)
         EXPECT_EQ(walker->healthzom, 980);
-    EXPECT_EQ(field.count(Kind::firecreate_green), 3);
+    EXPECT_EQ(field.count(Kind::firecreate_green), 7);
     EXPECT_THAT(field.the(Kind::firecreate_green).position, is_near(row[0]->position, 24));
+    EXPECT_EQ(field.saved("ach7"), 1);
 }
 
 TEST(RayGun, TheBeamEarnsTheAchievementAtExactlySevenHitsOutsideTheTutorial) {
