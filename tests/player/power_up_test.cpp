@@ -68,14 +68,17 @@ TEST(Nuke, RumblesForTwentyFramesAndIsInForceForThirty) {
     EXPECT_EQ(field.run_until([&] { return !field.state().nuke; }), 10);
 }
 
-TEST(Nuke, FellsTheFirstBossButNotTheSecond) {
-    Field field;
-    field.spawn(Kind::obj_Boss_runfade, {200, 200});
-    field.state().boss1health = field.state().boss2health = 100;
-    field.take(Kind::objnukedrop);
+TEST(Nuke, FellsTheFirstBossEvenInMidChargeButNotTheSecond) {
+    for (const Kind form : {Kind::obj_Boss, Kind::obj_Boss_run}) {
+        Field field;
+        field.state().boss1health = field.state().boss2health = 100;
+        field.spawn(form, {200, 200});
+        field.run(5);
+        field.take(Kind::objnukedrop);
 
-    EXPECT_EQ(field.state().boss1health, 0);
-    EXPECT_EQ(field.state().boss2health, 100);
+        EXPECT_EQ(field.state().boss1health, 0) << form;
+        EXPECT_EQ(field.state().boss2health, 100);
+    }
 }
 
 } // namespace
