@@ -14,7 +14,7 @@ public:
 };
 
 void stage_every_room(Gallery& gallery);
-/// Every frame of every sprite, with its origin and mask.
+/// Every sprite, with its origin, its mask and a few of its frames.
 void stage_contact_sheets(Gallery& gallery);
 
 // Each plays up to a few moments that are worth a look.

@@ -96,9 +96,12 @@ void stage_every_room(Gallery& gallery) {
 
 void stage_contact_sheets(Gallery& gallery) {
     ContactSheets sheets{gallery};
-    for (std::size_t index = index_of(Sprite::none) + 1; index < sprite_table().size(); ++index)
-        for (int frame = 0; frame < sprite_table()[index].frames; ++frame)
+    for (std::size_t index = index_of(Sprite::none) + 1; index < sprite_table().size(); ++index) {
+        constexpr int most_frames = 6;
+        const int frames = sprite_table()[index].frames;
+        for (int frame = 0; frame < frames; frame += (frames + most_frames - 1) / most_frames)
             sheets.add(static_cast<Sprite>(index), frame);
+    }
     sheets.finish_sheet();
 }
 

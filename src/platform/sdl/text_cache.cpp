@@ -48,6 +48,16 @@ Ink smeared(Ink ink, int reach, int across, int down) {
     return result;
 }
 
+/// Its row in the rendered line, which grows upward for a glyph that rises above the font's ascent.
+int baseline_of(TTF_Font* font, const std::string& text) {
+    const Owned<char, SDL_free> wide{SDL_iconv_string("WCHAR_T", "UTF-8", text.c_str(), text.size() + 1)};
+    int baseline = TTF_FontAscent(font);
+    for (const auto* code = reinterpret_cast<const Uint32*>(wide.get()); code && *code != 0; ++code)
+        if (int top = 0; TTF_GlyphMetrics32(font, *code, nullptr, nullptr, nullptr, &top, nullptr) == 0)
+            baseline = std::max(baseline, top);
+    return baseline;
+}
+
 Rect to_rect(const SDL_Rect& pixels, Scale scale) {
     return {pixels.x * scale.x, pixels.y * scale.y, (pixels.x + pixels.w) * scale.x,
             (pixels.y + pixels.h) * scale.y};
@@ -96,15 +106,7 @@ TextCache::Line TextCache::set(const std::string& text, int em, int spread) {
     const SDL_Rect place = allot(ink.area.w, ink.area.h);
     SDL_UpdateTexture(texture_.get(), &place, pixels.data(), 4 * ink.area.w);
 
-    // The surface grows upward for a glyph that rises above the font's ascent, as this typeface's do.
-    int rise = TTF_FontAscent(font(em));
-    for (const char character : text) {
-        int top = 0;
-        TTF_GlyphMetrics32(font(em), static_cast<unsigned char>(character), nullptr, nullptr, nullptr, &top,
-                           nullptr);
-        rise = std::max(rise, top);
-    }
-    ink.area.y -= rise;
+    ink.area.y -= baseline_of(font(em), text);
     return {
         {texture_.get(), to_rect(place, {1.0 / texture_width, 1.0 / texture_height}), to_rect(ink.area, 1)},
         static_cast<double>(width)};
