@@ -106,11 +106,11 @@ TEST(Boss1, AMaceThrownOutOfADoorwayComesBackAndHitsIt) {
         double heading;
         double health_left;
     };
-    for (const Case throw_ : {Case{6, 400, Heading::left, 66}, {11, 1300, Heading::right, 80}}) {
-        Duel duel{Kind::obj_Boss_throw, throw_.level, {throw_.boss_x, 371}};
-        duel.boss()->angle = throw_.heading;
+    for (const Case toss : {Case{6, 400, Heading::left, 66}, {11, 1300, Heading::right, 80}}) {
+        Duel duel{Kind::obj_Boss_throw, toss.level, {toss.boss_x, 371}};
+        duel.boss()->angle = toss.heading;
         duel.endure_until(Kind::obj_Boss_hurt, 130);
-        EXPECT_EQ(duel.state().boss1health, throw_.health_left);
+        EXPECT_EQ(duel.state().boss1health, toss.health_left);
         EXPECT_FALSE(duel.host.audio.is_playing(Sound::snd_bossbreathe));
         EXPECT_FALSE(duel.exists(Kind::macefade));
         EXPECT_EQ(duel.endure_until(Kind::obj_Boss), 15) << "the mace lies at its feet";
@@ -166,6 +166,18 @@ TEST(Boss1, DiesInAnyFormAndLetsTheNextWaveCome) {
     }
 }
 
+TEST(Boss1, FallsToThePistolAlone) {
+    Duel duel{Kind::obj_Boss};
+    duel.hold_at(duel.boss()->position);
+    duel.endure_until(
+        [&] {
+            if (const Instance* boss = duel.boss()) duel.point_at(boss->position);
+            return duel.exists(Kind::bdead_1);
+        },
+        60 * frames_per_second);
+    EXPECT_FALSE(duel.state().thereisboss);
+}
+
 TEST(Boss1, ChangingFormAsItDiesLeavesOneCorpse) {
     Duel duel{Kind::obj_Boss_hurt};
     duel.endure(14).state().boss1health = 0;
@@ -177,8 +189,8 @@ TEST(Boss1, ChangingFormAsItDiesLeavesOneCorpse) {
 // Corners, the gate and both doorways are where a charge or a mace could slip out of the arena.
 TEST(LongBoss1, KeepsCyclingWhereverThePlayerFlees) {
     constexpr Vec refuges[]{{45, 45},    {1661, 45}, {45, 795},  {1661, 795}, {853, 45},
-                            {853, 795},  {853, 420}, {-30, 371}, {1736, 371}, {-30, 315},
-                            {1736, 427}, {10, 425},  {1696, 315}};
+                            {853, 795},  {853, 420}, {-30, 371}, {1736, 371}, {-150, 315},
+                            {1856, 427}, {10, 425},  {1696, 315}};
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         BossFight fight{Mode::no_escape, seed % 2 == 0 ? 6 : 16, {.seed = seed}};

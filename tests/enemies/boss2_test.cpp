@@ -98,6 +98,21 @@ TEST(Boss2, OnlyShotsFromBehindGetPastItsShield) {
             }
 }
 
+TEST(Boss2, FallsToAPistolFiredAtItsBack) {
+    Duel duel;
+    duel.stand_at(middle - Vec{350, 0}).hold_at(middle);
+    duel.endure_until(
+        [&] {
+            if (Instance* boss = duel.boss()) {
+                boss->position = middle;
+                boss->angle = Heading::right;
+            }
+            return duel.exists(Kind::b2dead_1);
+        },
+        60 * frames_per_second);
+    EXPECT_FALSE(duel.exists(Kind::boss2_drop_init));
+}
+
 TEST(Boss2, DiesOnceEvenInTheMiddleOfItsSpin) {
     for (const Kind form : {Kind::Boss2_tocorner, Kind::Boss2_shooting, Kind::obj_bossspinning_hit}) {
         SCOPED_TRACE(testing::Message{} << form);

@@ -40,14 +40,16 @@ void stage_boss1(Gallery& gallery) {
     shoot_moments(gallery, fight,
                   {{"boss1_hurt", Kind::obj_Boss_hurt, 3}, {"boss1_wounded", Kind::obj_Boss, 60}});
     fight.state().boss1health = 0;
-    shoot_moments(gallery, fight, {{"boss1_death", Kind::bdead_1, 25}});
+    shoot_moments(gallery, fight, {{"boss1_death", Kind::bdead_1, 12}});
 }
 
 void stage_boss2(Gallery& gallery) {
     BossFight fight{Mode::cornered};
     fight.stand_at({700, 500}).endure(190).boss()->position = {1050, 420};
-    shoot_moments(gallery, fight,
-                  {{"boss2_chase", Kind::obj_Boss2, 9}, {"boss2_burst", Kind::boss2_flare, 2}});
+    shoot_moments(gallery, fight, {{"boss2_chase", Kind::obj_Boss2, 9}});
+    fight.endure_until(Kind::Boss2_shooting2);
+    fight.stand_at({1450, 650});
+    shoot_moments(gallery, fight, {{"boss2_burst", Kind::boss2_flare, 31}});
 
     fight.stand_at({120, 650}).state().boss2health = 55;
     shoot_moments(gallery, fight,
@@ -57,7 +59,7 @@ void stage_boss2(Gallery& gallery) {
                    {"boss2_spin", Kind::obj_Boss2_bash, 140},
                    {"boss2_slam", Kind::obj_smokecloud_l, 8}});
     fight.state().boss2health = 0;
-    shoot_moments(gallery, fight, {{"boss2_death", Kind::b2dead_1, 25}});
+    shoot_moments(gallery, fight, {{"boss2_death", Kind::b2dead_1, 12}});
 }
 
 } // namespace
