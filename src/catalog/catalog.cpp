@@ -26,7 +26,7 @@ std::span<const int> font_sizes() {
     static constexpr int sizes[]{
         40,  // font0
         56,  // font1
-        120, // font3
+        108, // font3
         32,  // font_boards
         44,  // highestfont
         36,  // xpfont

@@ -1,7 +1,60 @@
 #include "gallery/scenes.hpp"
+#include "player/body.hpp"
 
 namespace murk {
+namespace {
 
-void stage_zombie_scenes([[maybe_unused]] Gallery& gallery) {}
+constexpr Saved veteran{.firstgame = 2, .firstgun = 1, .firstpause = 1, .statdamage = 2};
+
+/// Keeps the player alive, and firing at `target` if there is one.
+void hold_out(Play& play, int frames, std::optional<Vec> target = {}) {
+    if (target) play.hold_at(*target);
+    for (int frame = 0; frame < frames; ++frame) {
+        play.state().health = 100;
+        play.run();
+    }
+}
+
+void stage_early_wave(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    play.state().level = 3;
+    play.run(125);
+    gallery.shoot("zombies-announcement", play);
+    play.the(Kind::objplay_weapon).position = {1150, 680};
+    hold_out(play, 210, Vec{880, 200});
+    gallery.shoot("zombies-early-wave", play);
+}
+
+void stage_late_wave(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    play.state().level = 28;
+    play.state().gun = Gun::rifle;
+    play.state().ak47ammo = 170;
+    play.the(Kind::objplay_weapon).position = {200, 720};
+    hold_out(play, 194, Vec{853, 200});
+    play.destroy_all(Kind::showlevelwave).run();
+    gallery.shoot("zombies-late-wave", play);
+}
+
+void stage_chain_of_cans(Gallery& gallery) {
+    Play play{veteran, Room::PlayroomPC};
+    play.state().level = 3;
+    play.the(Kind::objplay_weapon).position = {853, 700};
+    hold_out(play, 130);
+    for (int link = 0; link < 8; ++link)
+        play.spawn(Kind::obj_cancan, {300.0 + 140 * link, 190.0 + 70 * (link % 2)}).speed = 0;
+    play.the<Body>(Kind::obj_cancan).healthzom = 0;
+    hold_out(play, 78);
+    play.destroy_all(Kind::showlevelwave).run();
+    gallery.shoot("zombies-chain-of-cans", play);
+}
+
+} // namespace
+
+void stage_zombie_scenes(Gallery& gallery) {
+    stage_early_wave(gallery);
+    stage_late_wave(gallery);
+    stage_chain_of_cans(gallery);
+}
 
 } // namespace murk
