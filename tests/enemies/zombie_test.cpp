@@ -184,7 +184,9 @@ TEST(Walker, FallsToTheMaceForTheFullScore) {
 }
 
 TEST(Walker, DriftsOnAfterTouchingBoss2) {
-    Field field{{{obj_Boss2, Field::middle}}};
+    Field field;
+    field.state().boss2health = 100;
+    field.spawn(obj_Boss2, Field::middle);
     const Body& walker = field.add(zombiewalker, Field::middle - Vec{40, 0});
     field.run();
     EXPECT_FALSE(walker.overlaps(obj_bosssolid_hbox));
