@@ -22,12 +22,12 @@ void push_toward(Play& play, Vec goal) {
 void fetch(Play& play, Vec start, Vec place) {
     play.the(Kind::objplay_weapon).position = start;
     play.spawn(Kind::objmoneydrop, place);
-    const double coins = play.state().zombiecoins;
+    const int taken = play.state().powerups;
     play.plug_pad().run_until([&] {
         push_toward(play, place);
         return !play.exists(Kind::objmoneydrop);
     });
-    EXPECT_EQ(play.state().zombiecoins, coins + 1) << place;
+    EXPECT_EQ(play.state().powerups, taken + 1) << place;
 }
 
 TEST(Arenas, DropsInTheFurthestCornersCanBeTaken) {
