@@ -13,9 +13,18 @@ class ExitListener final : public Object {
         if (input().pad(PadButton::start).pressed) ask();
     }
 
-    void ask() const {
-        if (!state().questionask) spawn(Kind::ques_exitgame, menu_centre);
+    void on_end_step() override {
+        if (!exists(Kind::ques_exitgame)) lent_cursor_.destroy();
     }
+
+    void ask() {
+        if (state().questionask) return;
+        spawn(Kind::ques_exitgame, menu_centre);
+        // The shooting range has no cursor of its own, and without one a gamepad could not answer.
+        if (on_windows() && !exists(Kind::crosshair_menu)) lent_cursor_ = Handle{spawn(Kind::crosshair_menu)};
+    }
+
+    Handle<> lent_cursor_;
 };
 
 void quit(Button& yes) {

@@ -107,5 +107,22 @@ TEST(Arenas, WallsStopBulletsButNotFlames) {
         }
 }
 
+TEST(Arenas, MiceTrickleInThroughTheLeftDoorway) {
+    Play play{{}, Room::Playroom2PC};
+    play.state().roids = true;
+    play.run_until([&] { return play.exists(Kind::zombiemouse2); });
+    const Instance& mouse = play.the(Kind::zombiemouse2);
+    play.run_until([&] { return mouse.position.x > 0; });
+    EXPECT_THAT(mouse.position, is_near({20, 371}, 40));
+}
+
+TEST(Arenas, TheShootingRangeCanBeQuitWithAGamepadAlone) {
+    Play play{{}, Room::tutPC};
+    play.plug_pad().tap(PadButton::start).pad_click(Kind::exitgame_no).run(35);
+    EXPECT_FALSE(play.exists(Kind::crosshair_menu));
+    play.tap(PadButton::start).pad_click(Kind::exitgame_yes);
+    EXPECT_TRUE(play.world().has_ended());
+}
+
 } // namespace
 } // namespace murk
