@@ -28,7 +28,7 @@ void furnish_start_up(Content& content) {
         Sprite::title_backdrop,
         {
             {Kind::mainclicktostart, {640, 674}},
-            {Kind::obj_zombanimation, {315, 700}},
+            {Kind::obj_zombanimation, {362, 640}},
             {Kind::obj_rain_generator, menu_centre - Vec{500, 500}}, // So that its lightning is centred.
             {Kind::soiundplay},
             {Kind::soundcheck},
