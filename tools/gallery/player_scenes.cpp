@@ -1,7 +1,55 @@
 #include "gallery/scenes.hpp"
+#include "player/ammunition.hpp"
 
 namespace murk {
+namespace {
 
-void stage_player_scenes([[maybe_unused]] Gallery& gallery) {}
+constexpr Saved seasoned{
+    .finishtutorial = 1, .firstgame = 2, .firstgun = 1, .firstpause = 1, .statmagnet = 3};
+
+void stage_guns(Gallery& gallery) {
+    constexpr std::pair<Gun, const char*> guns[]{{Gun::pistol, "pistol"},
+                                                 {Gun::rifle, "rifle"},
+                                                 {Gun::flamethrower, "flamethrower"},
+                                                 {Gun::shotgun, "shotgun"},
+                                                 {Gun::ray, "ray"}};
+    for (const auto& [gun, name] : guns) {
+        Play play{seasoned, Room::PlayroomPC};
+        play.state().gun = gun;
+        if (int* rounds = ammunition_of(play.state(), gun)) *rounds = 50;
+        play.hold(Key::a).hold_at({1300, 300}).run(30);
+        if (gun != Gun::flamethrower) {
+            const int shots = play.state().shotsfired;
+            play.run_until([&] { return play.state().shotsfired > shots; });
+        }
+        gallery.shoot(std::string{"player-gun-"} + name, play.run());
+    }
+}
+
+void stage_health_bands(Gallery& gallery) {
+    for (const int health : {70, 45, 20, -5}) {
+        Play play{seasoned, Room::PlayroomPC};
+        play.point_at({1300, 300}).run(40).state().health = health;
+        play.spawn(Kind::playerbleeding, play.the(Kind::objplay_weapon).position);
+        gallery.shoot("player-health-" + std::to_string(health), play.run(5));
+    }
+}
+
+void stage_phone(Gallery& gallery) {
+    Play play{seasoned, Room::playroom, {.device = Device::android}};
+    gallery.shoot("player-sticks-idle", play.run(40));
+
+    play.spawn(Kind::objbonedrop, {1080, 420});
+    play.hold_at({225, 790}, 0).hold_at({1440, 780}, 1).run(12);
+    gallery.shoot("player-sticks-held", play);
+}
+
+} // namespace
+
+void stage_player_scenes(Gallery& gallery) {
+    stage_guns(gallery);
+    stage_health_bands(gallery);
+    stage_phone(gallery);
+}
 
 } // namespace murk

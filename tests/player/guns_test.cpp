@@ -1,0 +1,155 @@
+#include "empty_arena.hpp"
+#include "player/ammunition.hpp"
+
+#include <set>
+
+namespace murk {
+namespace {
+
+constexpr ArenaSetup on_windows{};
+constexpr ArenaSetup on_phone{.device = Device::android};
+constexpr ArenaSetup touch_player{.device = Device::android, .player = Kind::obj_play_pacifist};
+
+struct Shot {
+    ArenaSetup setup;
+    Gun gun;
+    Kind projectile;
+    Vec muzzle;
+    double speed;
+    int period;
+    std::set<int> turns;
+    int tracers = 0;
+};
+
+const Shot shots[]{
+    {on_windows, Gun::pistol, Kind::obj_bullet_pistol, {60, -24}, 50, 14, {0}, 1},
+    {on_windows, Gun::rifle, Kind::obj_bullet_assult, {65, -10}, 50, 8, {-3, 0, 3}, 1},
+    {on_windows, Gun::flamethrower, Kind::flameobj, {60, -10}, 10, 1, {-5, 0, 5}},
+    {on_windows,
+     Gun::shotgun,
+     Kind::obj_bullet_shot,
+     {70, 10},
+     100,
+     40,
+     {-12, -10, -6, -4, -3, -2, 0, 2, 3, 6, 10, 12}},
+    {on_windows, Gun::ray, Kind::obj_bullet_ray, {75, 0}, 50, 20, {0}},
+    {on_phone, Gun::ray, Kind::obj_bullet_ray, {75, 0}, 500, 20, {0}},
+    {touch_player, Gun::pistol, Kind::obj_bullet_pistol, {60, -24}, 100, 20, {0}},
+    {touch_player, Gun::rifle, Kind::obj_bullet_assult, {65, -10}, 100, 8, {-4, 0, 4}},
+    {touch_player,
+     Gun::shotgun,
+     Kind::obj_bullet_shot,
+     {70, 10},
+     100,
+     45,
+     {-12, -10, -6, -3, 0, 2, 6, 10, 12}},
+    {touch_player, Gun::ray, Kind::obj_bullet_ray, {75, 0}, 50, 20, {0}},
+};
+
+TEST(Guns, EachFiresItsOwnShotAtItsOwnRate) {
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(testing::Message{} << shot.setup.player << " " << shot.setup.device << " "
+                                        << shot.projectile);
+        EmptyArena play{shot.setup};
+        play.give(shot.gun, 50);
+        play.fire_toward(Heading::up).run(9);
+
+        std::set<int> turns;
+        for (int round = 0; round < 40; ++round) {
+            play.destroy_all(shot.projectile).destroy_all(Kind::pistoldrawing);
+            const int wait = play.run_until([&] { return play.exists(shot.projectile); });
+            if (round > 0) {
+                ASSERT_EQ(wait, shot.period);
+            }
+            ASSERT_EQ(play.count(Kind::pistoldrawing), shot.tracers);
+            play.world().each(shot.projectile, [&](const Instance& projectile) {
+                EXPECT_THAT(projectile.position, is_near(play.start + Vec{shot.muzzle.y, -shot.muzzle.x}));
+                EXPECT_EQ(projectile.speed, shot.speed);
+                turns.insert(rounded(projectile.direction - Heading::up));
+            });
+        }
+        EXPECT_EQ(turns, shot.turns);
+    }
+}
+
+TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
+    const struct {
+        Gun gun;
+        Sound sound;
+        int times_played;
+        int counted;
+    } cases[]{{Gun::rifle, Sound::m16shot, 2, 4},
+              {Gun::flamethrower, Sound::sndflame, 2, 0},
+              {Gun::shotgun, Sound::shotreload, 4, 4},
+              {Gun::ray, Sound::raygunsnd, 4, 4}};
+    for (const auto& [gun, sound, times_played, counted] : cases) {
+        SCOPED_TRACE(testing::Message{} << sound);
+        EmptyArena play;
+        play.run(10).fire_toward(Heading::right);
+        play.give(gun, 3);
+        play.run_until([&] { return play.state().gun == Gun::pistol; });
+        EXPECT_EQ(play.state().shotsfired - play.times_played(Sound::s_pistolshot), counted);
+        EXPECT_EQ(play.times_played(sound), times_played);
+
+        play.run(200);
+        EXPECT_EQ(*ammunition_of(play.state(), gun), 0);
+        EXPECT_FALSE(play.host.audio.is_playing(sound));
+    }
+}
+
+TEST(Guns, ClickingIsNoFasterThanTheClock) {
+    EmptyArena play;
+    for (int click = 0; click < 70; ++click)
+        play.click(Vec{1000, 400});
+    EXPECT_EQ(play.state().shotsfired, 11);
+}
+
+TEST(Guns, ReleaseEndsTheLoopAndThePoseAtOnce) {
+    EmptyArena play;
+    play.give(Gun::rifle, 50);
+    play.fire_toward(Heading::right).run();
+    EXPECT_EQ(play.player.sprite, Sprite::spr_g_ass_s);
+    EXPECT_TRUE(play.host.audio.is_playing(Sound::m16shot));
+    play.release_at({}).run();
+    EXPECT_EQ(play.player.sprite, Sprite::spr_g_ass);
+    EXPECT_FALSE(play.host.audio.is_playing(Sound::m16shot));
+}
+
+TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
+    EmptyArena play;
+    play.run(10).fire_toward(Heading::right);
+    play.give(Gun::shotgun, 5);
+    EXPECT_EQ(play.run(2).host.controls.rumble_level, 0.6);
+    EXPECT_EQ(play.count(Kind::pist_flare), 2);
+
+    EXPECT_EQ(play.run_until([&] { return play.state().shotammo == 4; }), 19);
+}
+
+TEST(Guns, ThePumpSparesAGunThatWasJustPickedUp) {
+    EmptyArena play;
+    play.give(Gun::shotgun, 5);
+    play.click(Vec{1000, 400}).spawn(Kind::objakadrop, play.player.position);
+    play.run(30);
+    EXPECT_EQ(play.times_played(Sound::shotreload), 1);
+    EXPECT_EQ(play.state().gun, Gun::rifle);
+    EXPECT_EQ(play.state().shotammo, 0);
+}
+
+TEST(Guns, ACounterPastItsCapFallsBackBelowIt) {
+    const struct {
+        Gun gun;
+        int most;
+        int after;
+    } cases[]{
+        {Gun::rifle, 176, 175}, {Gun::flamethrower, 650, 640}, {Gun::shotgun, 63, 62}, {Gun::ray, 50, 49}};
+    EmptyArena play;
+    for (const auto& [gun, most, after] : cases) {
+        play.give(gun, most);
+        EXPECT_EQ(*ammunition_of(play.run().state(), gun), most);
+        play.give(gun, most + 1);
+        EXPECT_EQ(*ammunition_of(play.run().state(), gun), after);
+    }
+}
+
+} // namespace
+} // namespace murk
