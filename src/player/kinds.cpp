@@ -6,6 +6,7 @@ void add_player_kinds(Kinds& kinds) {
     add_player(kinds);
     add_touch_player(kinds);
     add_companions(kinds);
+    add_crosshair(kinds);
     add_health(kinds);
     add_touch_sticks(kinds);
     add_projectiles(kinds);

@@ -10,6 +10,7 @@ void add_player_kinds(Kinds& kinds);
 void add_player(Kinds& kinds);
 void add_touch_player(Kinds& kinds);
 void add_companions(Kinds& kinds);
+void add_crosshair(Kinds& kinds);
 void add_health(Kinds& kinds);
 void add_touch_sticks(Kinds& kinds);
 void add_projectiles(Kinds& kinds);

@@ -1,3 +1,5 @@
+#include "shell/cursor.hpp"
+
 #include "shell/button.hpp"
 #include "shell/kinds.hpp"
 
@@ -8,8 +10,8 @@ namespace {
 class CursorLayer : public Object {
 protected:
     void on_create() override {
-        scale = 0.3;
-        alpha = 0.7;
+        scale = cursor_scale;
+        alpha = cursor_alpha;
         if (!on_windows()) destroy();
     }
 };
@@ -28,7 +30,7 @@ class Cursor final : public CursorLayer {
     }
 
     void on_step() override {
-        angle -= 2;
+        angle += cursor_ring_spin;
         if (input().pad(PadButton::right_shoulder).pressed || input().pad(PadButton::a).pressed)
             spawn(Kind::obj_menuspark);
         if (!input().pad_connected()) position = world().pointer();
@@ -39,25 +41,13 @@ class Cursor final : public CursorLayer {
     }
 
     void on_end_step() override {
-        if (!input().pad_connected()) return;
-        pen_in_system_pointer();
-        steer();
+        pen_in_system_pointer(*this);
+        if (input().pad_connected()) steer();
     }
 
     void on_draw(Canvas& canvas) override {
         canvas.hide_system_pointer();
         draw_self(canvas);
-    }
-
-    void pen_in_system_pointer() const {
-        Window& window = ports().window;
-        if (!window.is_full_screen()) return;
-
-        constexpr double margin = 300;
-        const Vec half = window.size() / 2;
-        const Rect pen = Rect::around(half, {std::max(half.x - margin, 0.0), std::max(half.y - margin, 0.0)});
-        if (const Vec inside = pen.nearest_to(window.pointer()); inside != window.pointer())
-            window.place_pointer(inside);
     }
 
     void steer() {
@@ -74,13 +64,24 @@ class Cursor final : public CursorLayer {
 
 class CursorCore final : public CursorLayer {
     void on_step() override {
-        angle += 3;
-        animation_speed = 0.5;
+        angle += cursor_core_spin;
+        animation_speed = cursor_core_animation_speed;
         position = the(Kind::crosshair_menu).position;
     }
 };
 
 } // namespace
+
+void pen_in_system_pointer(const Object& cursor) {
+    Window& window = cursor.ports().window;
+    if (!cursor.on_windows() || !cursor.input().pad_connected() || !window.is_full_screen()) return;
+
+    constexpr double margin = 300;
+    const Vec half = window.size() / 2;
+    const Rect pen = Rect::around(half, {std::max(half.x - margin, 0.0), std::max(half.y - margin, 0.0)});
+    if (const Vec inside = pen.nearest_to(window.pointer()); inside != window.pointer())
+        window.place_pointer(inside);
+}
 
 void add_cursor(Kinds& kinds) {
     kinds.add<Cursor>(Kind::crosshair_menu, {.sprite = Sprite::crosshair_menu, .depth = Depth::cursor});

@@ -41,7 +41,8 @@ TEST(Control, LegsAndPublishedPositionGoWithThePlayer) {
 
 TEST(Control, AGamepadTakesAimAndFireFromTheMouse) {
     EmptyArena play;
-    play.plug_pad().fire_toward(Heading::down);
+    play.plug_pad();
+    play.fire_toward(Heading::down);
     play.push(Stick::right, {0, -0.02}).run(2);
     EXPECT_NEAR(play.player.angle, Heading::up, 0.01);
     EXPECT_EQ(play.state().shotsfired, 0);
@@ -58,15 +59,29 @@ TEST(Control, AGamepadTakesAimAndFireFromTheMouse) {
     EXPECT_EQ(play.state().shotsfired, 4);
 }
 
-TEST(Control, AReleaseDuringAFreezeStopsTheFire) {
-    for (const Device device : all_devices) {
-        EmptyArena play{{.device = device}};
-        play.give(Gun::flamethrower, 100);
-        play.fire_toward(Heading::right).run(5);
-        play.world().freeze_all_but(play.spawn(Kind::zombiemoveto));
-        play.release_at({}).run(5).world().thaw_all();
-        EXPECT_EQ(play.run(5).state().flameammo, 95) << device;
-    }
+TEST(Control, AReleaseDuringThePauseStopsTheFire) {
+    Play play{{.firstgun = 1, .firstpause = 1}, Room::PlayroomPC};
+    play.hold_at({1200, 300}).run(5).point_at(play.the(Kind::pause).position).run(20);
+    ASSERT_FALSE(play.exists(Kind::objplay_weapon));
+    const int shots = play.state().shotsfired;
+
+    play.release_at({1200, 300}).run().click(Kind::pause_closepause).run(60);
+    EXPECT_TRUE(play.exists(Kind::objplay_weapon));
+    EXPECT_EQ(play.state().shotsfired, shots);
+}
+
+TEST(Control, TheCrosshairGivesWayToAGamepad) {
+    Play play{{}, Room::PlayroomPC};
+    play.host.window.full_screen = true;
+    play.host.window.pointer_place = {1900, 10};
+    play.point_at({300, 200}).run();
+    EXPECT_THAT(play.the(Kind::obj_crosshairwhite).position, is_near({300, 200}));
+    EXPECT_TRUE(play.shows(Sprite::crosshair_menu));
+    EXPECT_EQ(play.host.window.pointer_place, (Vec{1900, 10}));
+
+    play.plug_pad().run();
+    EXPECT_FALSE(play.shows(Sprite::crosshair_menu) || play.shows(Sprite::crosswhite_menu));
+    EXPECT_EQ(play.host.window.pointer_place, (Vec{1620, 300}));
 }
 
 TEST(Control, SpaceDropsANukeThatIsTakenAtOnce) {
@@ -91,7 +106,8 @@ TEST(Control, ThePacifistHasNoGunAndSwingsHisArms) {
 TEST(TouchSticks, TwoThumbsWalkAndFireAtOnce) {
     EmptyArena play{{.save = {.statspeed = 2}, .device = Device::android}};
     const Vec thumb = play.walk_stick + Vec{0, -50};
-    play.hold_at(thumb, 1).fire_toward(Heading::left).run();
+    play.hold_at(thumb, 1);
+    play.fire_toward(Heading::left).run();
     EXPECT_NEAR(play.the(Kind::obj_bullet_pistol).direction, Heading::left, 0.01);
     EXPECT_THAT(play.step(), is_near({0, -14}));
     EXPECT_EQ(play.the(Kind::obj_play_walk).position, play.player.position);

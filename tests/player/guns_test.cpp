@@ -85,7 +85,8 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
     for (const auto& [gun, sound, times_played, counted] : cases) {
         SCOPED_TRACE(testing::Message{} << sound);
         EmptyArena play;
-        play.run(10).fire_toward(Heading::right);
+        play.run(10);
+        play.fire_toward(Heading::right);
         play.give(gun, 3);
         play.run_until([&] { return play.state().gun == Gun::pistol; });
         EXPECT_EQ(play.state().shotsfired - play.times_played(Sound::s_pistolshot), counted);
@@ -117,7 +118,8 @@ TEST(Guns, ReleaseEndsTheLoopAndThePoseAtOnce) {
 
 TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
     EmptyArena play;
-    play.run(10).fire_toward(Heading::right);
+    play.run(10);
+    play.fire_toward(Heading::right);
     play.give(Gun::shotgun, 5);
     EXPECT_EQ(play.run(2).host.controls.rumble_level, 0.6);
     EXPECT_EQ(play.count(Kind::pist_flare), 2);
