@@ -65,7 +65,7 @@ TEST(Control, AReleaseDuringThePauseStopsTheFire) {
     ASSERT_FALSE(play.exists(Kind::objplay_weapon));
     const int shots = play.state().shotsfired;
 
-    play.release_at({1200, 300}).run().click(Kind::pause_closepause).run(60);
+    play.release_at({70, 70}).run().click(Kind::pause_closepause).run(60);
     EXPECT_TRUE(play.exists(Kind::objplay_weapon));
     EXPECT_EQ(play.state().shotsfired, shots);
 }

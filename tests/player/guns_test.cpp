@@ -85,9 +85,9 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
     for (const auto& [gun, sound, times_played, counted] : cases) {
         SCOPED_TRACE(testing::Message{} << sound);
         EmptyArena play;
-        play.run(10);
-        play.fire_toward(Heading::right);
         play.give(gun, 3);
+        play.run(9); // To the first tick, from which the clock keeps this gun's time.
+        play.fire_toward(Heading::right);
         play.run_until([&] { return play.state().gun == Gun::pistol; });
         EXPECT_EQ(play.state().shotsfired - play.times_played(Sound::s_pistolshot), counted);
         EXPECT_EQ(play.times_played(sound), times_played);
@@ -118,9 +118,9 @@ TEST(Guns, ReleaseEndsTheLoopAndThePoseAtOnce) {
 
 TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
     EmptyArena play;
-    play.run(10);
-    play.fire_toward(Heading::right);
     play.give(Gun::shotgun, 5);
+    play.run(9); // To the first tick, from which the clock keeps this gun's time.
+    play.fire_toward(Heading::right);
     EXPECT_EQ(play.run(2).host.controls.rumble_level, 0.6);
     EXPECT_EQ(play.count(Kind::pist_flare), 2);
 

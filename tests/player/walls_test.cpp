@@ -4,7 +4,8 @@ namespace murk {
 namespace {
 
 constexpr Rect field{27.9, 27.9, 1678.1, 812.1};
-constexpr Rect passage{-163, 299.9, 1869, 442.1};
+/// The doorways, and the way out of sight behind them.
+constexpr Rect passage{-200, 299.9, 1906, 442.1};
 
 bool is_within(const Rect& inner, const Rect& outer) {
     return outer.contains({inner.left, inner.top}) && outer.contains({inner.right, inner.bottom});

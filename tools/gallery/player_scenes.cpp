@@ -27,11 +27,11 @@ void stage_guns(Gallery& gallery) {
 }
 
 void stage_health_bands(Gallery& gallery) {
-    for (const int health : {70, 45, 20, -5}) {
+    for (int band = 1; const int health : {70, 45, 20, -5}) {
         Play play{seasoned, Room::PlayroomPC};
         play.point_at({1300, 300}).run(40).state().health = health;
         play.spawn(Kind::playerbleeding, play.the(Kind::objplay_weapon).position);
-        gallery.shoot("player-health-" + std::to_string(health), play.run(5));
+        gallery.shoot("player-health-band-" + std::to_string(band++), play.run(5));
     }
 }
 
