@@ -1,7 +1,34 @@
 #include "rooms/rooms.hpp"
+#include "runend/slides.hpp"
 
 namespace murk {
+namespace {
 
-void furnish_boards([[maybe_unused]] Content& content) {}
+constexpr Placement left_arrow{Kind::leaderswitch_left, {100, 346}};
+constexpr Placement right_arrow{Kind::leaderswitch_right, {1180, 346}};
+
+/// The ranks, the medals and the plate for the best score are in the backdrop.
+RoomLayout score_board(Sprite backdrop, Kind top_ten, Kind best_score) {
+    return RoomLayout{menu_size, backdrop}
+        .add({
+            {top_ten, {450, 71}},
+            {best_score, {583, 615}},
+            {Kind::obj_extendedclick, service_button_slide.start_for({922, 642})},
+            left_arrow,
+        })
+        .add(menu_controls());
+}
+
+} // namespace
+
+void furnish_boards(Content& content) {
+    content[Room::leaderroom] =
+        score_board(Sprite::no_escape_board_backdrop, Kind::object103, Kind::showhighest).add({right_arrow});
+    content[Room::leader_2] =
+        score_board(Sprite::cornered_board_backdrop, Kind::cornered_scoreshow, Kind::showhighest_cornered)
+            .add({right_arrow});
+    content[Room::leader_3] =
+        score_board(Sprite::pacifism_board_backdrop, Kind::pacivescoreshotw, Kind::showhighestpassive);
+}
 
 } // namespace murk

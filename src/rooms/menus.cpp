@@ -1,4 +1,5 @@
 #include "rooms/rooms.hpp"
+#include "runend/slides.hpp"
 #include "shell/dialog.hpp"
 #include "shell/menu_slides.hpp"
 
@@ -52,10 +53,9 @@ void furnish_picks(Content& content) {
              })
             .add(money_counters());
 
-    constexpr Slide pacifist_slide{Heading::right, 40, 19};
     content[Room::selectPAC] = menu(Sprite::pacifism_backdrop,
                                     {
-                                        {Kind::finishdude, pacifist_slide.start_for({195, 400})},
+                                        {Kind::finishdude, finish_figure_slide.start_for({195, 400})},
                                         {Kind::object104, pursuer_slide.start_for({1066, 440})},
                                         {Kind::paclevel, {640, 570}},
                                         {Kind::flashmenys},

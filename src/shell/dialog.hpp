@@ -5,6 +5,8 @@
 namespace murk {
 
 inline constexpr Vec menu_centre{640, 360};
+/// Where the pause and the death screen ask about restarting and leaving.
+inline constexpr Vec run_question_place{857, 480};
 
 /// A no or an OK: plays the closing sounds and removes the button, and with it the whole dialog.
 void close_dialog(Button& answer);

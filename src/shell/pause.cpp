@@ -1,10 +1,9 @@
-#include "shell/button.hpp"
+#include "shell/dialog.hpp"
+#include "shell/frozen_picture.hpp"
 #include "shell/kinds.hpp"
 
 namespace murk {
 namespace {
-
-constexpr Vec question_place{857, 480};
 
 /// The shotgun comes first: it decides for the whole shop whether anything is for sale.
 constexpr Placement panel_contents[]{
@@ -57,7 +56,6 @@ class Pause final : public Object {
         audio().stop(Sound::m16shot);
 
         world().freeze_all_but(*this);
-        world().move_view({}); // A shake that froze would leave the panel askew.
         spawn(Kind::crosshair_menu);
         spawn(Kind::pause_showscreenback, {});
         spawn(Kind::pauseoverlay, {});
@@ -77,22 +75,6 @@ class Pause final : public Object {
         world().thaw_all();
         destroy_all(Kind::buttonreset);
         spawn(Kind::objAddBanner, {});
-    }
-};
-
-class FrozenPicture final : public Object {
-    enum Alarm { appear };
-
-    void on_create() override {
-        state().PauseScreenShot = world().take_screenshot();
-        visible = false;
-        arm(appear, 1);
-    }
-
-    void on_alarm(int /*appear*/) override { visible = true; }
-    void on_destroy() override { state().PauseScreenShot.reset(); }
-    void on_draw(Canvas& canvas) override {
-        canvas.screenshot(state().PauseScreenShot, {0, 0, arena_size.x, arena_size.y});
     }
 };
 
@@ -124,13 +106,14 @@ void resume(Button& button) {
 void add_pause(Kinds& kinds) {
     kinds.add<PauseButton>(Kind::pause, {.sprite = Sprite::pause, .depth = Depth::hud});
     kinds.add<Pause>(Kind::pauseshow, {});
-    kinds.add<FrozenPicture>(Kind::pause_showscreenback, {.depth = Depth::screenshot});
+    kinds.add<FrozenPicture>(Kind::pause_showscreenback, {.depth = Depth::screenshot},
+                             &State::PauseScreenShot);
     kinds.add<PausePanel>(Kind::pauseoverlay, {.depth = Depth::panel});
     kinds.add<Button>(Kind::pause_closepause, button_traits(Sprite::pause_closepause), ButtonRule{}, resume);
     kinds.add<Button>(Kind::pause_restartlevel, button_traits(Sprite::pause_restartlevel), ButtonRule{},
-                      [](Button& button) { button.spawn(Kind::ques_restartme, question_place); });
+                      [](Button& button) { button.spawn(Kind::ques_restartme, run_question_place); });
     kinds.add<Button>(Kind::pause_mainmenu, button_traits(Sprite::pause_mainmenu), ButtonRule{},
-                      [](Button& button) { button.spawn(Kind::mainmenu_move, question_place); });
+                      [](Button& button) { button.spawn(Kind::mainmenu_move, run_question_place); });
 }
 
 } // namespace murk
