@@ -50,8 +50,11 @@ private:
     void on_step() override { rays_angle_ -= 0.5; }
 
     void on_draw(Canvas& canvas) override {
-        canvas.sprite(
-            {.sprite = Sprite::best_badge_rays, .at = position, .scale = scale, .angle = rays_angle_});
+        constexpr Vec middle{32, 0}; // Clear of the total's text.
+        canvas.sprite({.sprite = Sprite::best_badge_rays,
+                       .at = position + middle,
+                       .scale = scale,
+                       .angle = rays_angle_});
         draw_self(canvas);
     }
 
