@@ -5,6 +5,10 @@ namespace {
 
 constexpr double hazard_zone_damage = 3;
 
+/// From the player's middle to a wall. It is more than the mask, so that the figure stays in sight and
+/// a shot along a wall does not start inside it.
+constexpr Vec wall_clearance{30, 30};
+
 /// How much of a step along one axis brings `at` no further than the near side of `low`..`high`.
 double stop_short(double step, double at, double low, double high) {
     if (!above(at, low)) return std::min(step, low - at);
@@ -60,12 +64,11 @@ void Survivor::collect(const Pickup& pickup, Instance& drop) {
 Vec Survivor::allowed_part_of(Vec step) const {
     if (step == Vec{}) return step;
 
-    const Vec half = bounds().size() / 2;
     const auto for_each_wall = [&](auto visit) {
         for (const Kind kind : {Kind::object18, Kind::wall_topbottom})
             each(kind, [&](const Instance& wall) {
                 const Rect box = wall.bounds();
-                visit(Rect::around(box.centre(), box.size() / 2 + half));
+                visit(Rect::around(box.centre(), box.size() / 2 + wall_clearance));
             });
     };
     for_each_wall([&](const Rect& wall) {

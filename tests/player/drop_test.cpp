@@ -122,7 +122,7 @@ TEST(Drops, OneInTheRoomsVeryCornerCanBeReached) {
     for (const auto& expected : drops) {
         Field field;
         field.spawn(expected.drop, {0, 0});
-        field.player().position = {44, 44};
+        field.player().position = {58, 58};
         EXPECT_EQ(field.run(45).state().powerups, 1) << expected.drop;
     }
 }

@@ -71,7 +71,7 @@ TEST(Walls, NoHeadingLeadsOutButThroughADoorway) {
 TEST(Walls, ThePlayerSlidesOverEverySeamIntoTheCorners) {
     in_every_arena([](Walk& walk) {
         const std::pair<double, Vec> corners[]{
-            {315, {1666, 800}}, {225, {40, 800}}, {100, {40, 40}}, {45, {1666, 40}}};
+            {315, {1648, 782}}, {225, {58, 782}}, {100, {58, 58}}, {45, {1648, 58}}};
         for (const auto& [heading, corner] : corners) {
             // Past the doorway, into which it would slide.
             if (heading == 100) walk.player.position.y = 280;
@@ -91,6 +91,12 @@ TEST(Walls, ADoorwayLeadsInThroughTheOppositeOne) {
             EXPECT_LT(walk.run_until([&] { return length(walk.player.position - opposite) < 40; }), 70);
         }
     });
+}
+
+TEST(Walls, AShotAlongAWallFliesOn) {
+    Walk walk{Room::PlayroomPC, Device::windows, 1};
+    walk.hold(Key::w).run(100).hold_at(walk.player.position + Vec{500, 0}).run(5);
+    EXPECT_TRUE(walk.exists(Kind::obj_bullet_pistol));
 }
 
 } // namespace
