@@ -2,6 +2,14 @@
 
 namespace murk {
 
-void add_economy_kinds([[maybe_unused]] Kinds& kinds) {}
+void add_economy_kinds(Kinds& kinds) {
+    add_coin_awards(kinds);
+    add_counters(kinds);
+    add_flying_money(kinds);
+    add_exchange(kinds);
+    add_slot_machine(kinds);
+    add_links(kinds);
+    add_ads(kinds);
+}
 
 } // namespace murk

@@ -1,3 +1,4 @@
+#include "economy/money_slides.hpp"
 #include "rooms/rooms.hpp"
 #include "runend/slides.hpp"
 #include "shell/dialog.hpp"
@@ -69,10 +70,9 @@ std::vector<Placement> menu_controls() {
     return {{Kind::buttonreset}, {Kind::object107, {80, 655}}, {Kind::crosshair_menu, menu_centre}};
 }
 
-std::vector<Placement> money_counters() {
-    constexpr Slide counter_slide{Heading::down, 10, 20};
-    return {{Kind::mainmenu_coinshow, counter_slide.start_for({1235, 30})},
-            {Kind::mainmenu_zombieshow, counter_slide.start_for({90, 30})}};
+std::vector<Placement> money_counters(double y) {
+    return {{Kind::mainmenu_coinshow, counter_slide.start_for({1235, y})},
+            {Kind::mainmenu_zombieshow, counter_slide.start_for({90, y})}};
 }
 
 void furnish_menus(Content& content) {

@@ -7,7 +7,7 @@ namespace murk {
 /// What every menu room holds: the lock's releaser, the back button and the cursor.
 [[nodiscard]] std::vector<Placement> menu_controls();
 /// The gold and the bones, which drop into the upper corners.
-[[nodiscard]] std::vector<Placement> money_counters();
+[[nodiscard]] std::vector<Placement> money_counters(double y = 30);
 
 // Each lays out a few rooms: what stands where.
 void furnish_menus(Content& content);
