@@ -117,6 +117,13 @@ TEST(Menus, PassingPicturesEndByThemselves) {
     }
 }
 
+TEST(Menus, SparksAreSilentInSomePlayRooms) {
+    for (const auto& [room, heard] : {std::pair{Room::PlayroomPC, false}, {Room::Playroom2PC, true}}) {
+        const Play play{{}, room, room_with(Kind::obj_menuspark)};
+        EXPECT_EQ(play.host.audio.is_playing(Sound::s_pistolshot), heard) << room;
+    }
+}
+
 TEST(Menus, OnlyWindowsAdvertisesTheSlots) {
     for (const Device device : all_devices)
         EXPECT_EQ(Play({}, Room::skinobones, {.device = device}).shows(Sprite::gamblePC),
