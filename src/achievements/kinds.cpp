@@ -3,6 +3,8 @@
 namespace murk {
 
 void add_achievements_kinds(Kinds& kinds) {
+    add_achievements_page(kinds);
+    add_badges(kinds);
     add_judges(kinds);
 }
 
