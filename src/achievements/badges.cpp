@@ -4,7 +4,8 @@
 namespace murk {
 namespace {
 
-/// Down with a small bounce, and no further than it must: the badge rests on the top wall, clear of the fight.
+/// Down with a small bounce, and no further than it must: the badge rests on the top wall, clear of the
+/// fight.
 constexpr Vec entry_path[]{{0, 0}, {0, 131}, {0, 119}};
 constexpr double entry_speed = 12;
 
@@ -73,16 +74,11 @@ struct XpAwardRow {
 };
 
 constexpr XpAwardRow xp_awards[]{
-    {Kind::obj_text500, Sprite::obj_text500, 500},
-    {Kind::obj_text1000, Sprite::obj_text1000, 1000},
-    {Kind::obj_text1500, Sprite::obj_text1500, 1500},
-    {Kind::obj_text2000, Sprite::obj_text2000, 2000},
-    {Kind::obj_text2500, Sprite::obj_text2500, 2500},
-    {Kind::obj_text3000, Sprite::obj_text3000, 3000},
-    {Kind::obj_text4000, Sprite::obj_text4000, 4000},
-    {Kind::obj_text5000, Sprite::obj_text5000, 5000},
-    {Kind::obj_text10000, Sprite::obj_text10000, 10000},
-    {Kind::obj_text15000, Sprite::obj_text15000, 15000},
+    {Kind::obj_text500, Sprite::obj_text500, 500},       {Kind::obj_text1000, Sprite::obj_text1000, 1000},
+    {Kind::obj_text1500, Sprite::obj_text1500, 1500},    {Kind::obj_text2000, Sprite::obj_text2000, 2000},
+    {Kind::obj_text2500, Sprite::obj_text2500, 2500},    {Kind::obj_text3000, Sprite::obj_text3000, 3000},
+    {Kind::obj_text4000, Sprite::obj_text4000, 4000},    {Kind::obj_text5000, Sprite::obj_text5000, 5000},
+    {Kind::obj_text10000, Sprite::obj_text10000, 10000}, {Kind::obj_text15000, Sprite::obj_text15000, 15000},
 };
 
 struct BadgeRow {
@@ -119,7 +115,8 @@ constexpr BadgeRow badges[]{
 
 void add_badges(Kinds& kinds) {
     // The backdrop is younger than its badge, so only a layer further back keeps it behind.
-    kinds.add<BadgePiece>(Kind::obj_greyout, {.sprite = Sprite::obj_greyout, .depth = Depth::award}, &backdrop_style);
+    kinds.add<BadgePiece>(Kind::obj_greyout, {.sprite = Sprite::obj_greyout, .depth = Depth::award},
+                          &backdrop_style);
     for (const auto& [kind, sprite, points] : xp_awards)
         kinds.add<XpAward>(kind, {.sprite = sprite, .depth = Depth::badge}, points);
     for (const auto& [kind, sprite, xp_award] : badges)

@@ -76,7 +76,9 @@ private:
     void on_touch(Instance& /*cursor*/) override { explain(); }
 
     [[nodiscard]] bool is_earned() const { return state().ach[number_] == 1; }
-    void explain() const { fill_text_box(*this, medal_.wording, is_earned() ? earned_frame : not_earned_frame); }
+    void explain() const {
+        fill_text_box(*this, medal_.wording, is_earned() ? earned_frame : not_earned_frame);
+    }
 
     int number_;
     Medal medal_;

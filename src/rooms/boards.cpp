@@ -1,3 +1,4 @@
+#include "achievements/page.hpp"
 #include "rooms/rooms.hpp"
 #include "runend/slides.hpp"
 
@@ -19,9 +20,24 @@ RoomLayout score_board(Sprite backdrop, Kind top_ten, Kind best_score) {
         .add(menu_controls());
 }
 
+/// The icons stand on the emblems that the backdrop holds for them.
+RoomLayout achievements_page() {
+    return RoomLayout{menu_size, Sprite::achievements_backdrop}
+        .add(achievement_icons({255, 183}, 110))
+        .add({
+            {Kind::obj_achtext, {640, 540}},
+            {Kind::showscore_ach, {200, 630}},
+            {Kind::obj_extendedachive, service_button_slide.start_for({936, 654})},
+            {Kind::flushshit}, // Each wording that was read is an atlas.
+            right_arrow,
+        })
+        .add(menu_controls());
+}
+
 } // namespace
 
 void furnish_boards(Content& content) {
+    content[Room::achiev_1] = achievements_page();
     content[Room::leaderroom] =
         score_board(Sprite::no_escape_board_backdrop, Kind::object103, Kind::showhighest).add({right_arrow});
     content[Room::leader_2] =
