@@ -15,4 +15,10 @@ void add_slot_machine(Kinds& kinds);
 void add_links(Kinds& kinds);
 void add_ads(Kinds& kinds);
 
+void add_skin_shop(Kinds& kinds);
+void add_costumes(Kinds& kinds);
+void add_pause_shop(Kinds& kinds);
+void add_stat_upgrades(Kinds& kinds);
+void add_stat_displays(Kinds& kinds);
+
 } // namespace murk

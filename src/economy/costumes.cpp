@@ -1,0 +1,129 @@
+// The chosen skin as it is worn: over the player, and over the main menu's figure.
+
+#include "economy/kinds.hpp"
+#include "economy/look.hpp"
+#include "player/the_player.hpp"
+
+namespace murk {
+namespace {
+
+using Poses = std::array<Sprite, 12>;
+
+constexpr Poses survivor_poses{Sprite::spr_g_pistol, Sprite::spr_g_pistol_s, Sprite::spr_g_ass,
+                               Sprite::spr_g_ass_s,  Sprite::spr_g_flame,    Sprite::spr_g_flame_s,
+                               Sprite::spr_g_shot,   Sprite::spr_g_shot_s,   Sprite::spr_g_shot_r,
+                               Sprite::spr_g_ray,    Sprite::spr_g_ray_s,    Sprite::spr_g_none};
+constexpr Poses officer_poses{Sprite::s1_pistol, Sprite::s1_pistol_s, Sprite::s1_ass,   Sprite::s1_ass_s,
+                              Sprite::s1_flame,  Sprite::s1_flame_s,  Sprite::s1_shot,  Sprite::s1_shot_s,
+                              Sprite::s1_shot_r, Sprite::s1_ray,      Sprite::s1_ray_s, Sprite::s1_none};
+constexpr Poses robot_poses{Sprite::s2_pistol, Sprite::s2_pistol_s, Sprite::s2_ass,   Sprite::s2_ass_s,
+                            Sprite::s2_flame,  Sprite::s2_flame_s,  Sprite::s2_shot,  Sprite::s2_shot_s,
+                            Sprite::s2_shot_r, Sprite::s2_ray,      Sprite::s2_ray_s, Sprite::s2_none};
+constexpr Poses chef_poses{Sprite::s5_pistol, Sprite::s5_pistol_s, Sprite::s5_ass,   Sprite::s5_ass_s,
+                           Sprite::s5_flame,  Sprite::s5_flame_s,  Sprite::s5_shot,  Sprite::s5_shot_s,
+                           Sprite::s5_shot_r, Sprite::s5_ray,      Sprite::s5_ray_s, Sprite::s5_none};
+constexpr Poses ninja_poses{Sprite::s8_pistol, Sprite::s8_pistol_s, Sprite::s8_ass,   Sprite::s8_ass_s,
+                            Sprite::s8_flame,  Sprite::s8_flame_s,  Sprite::s8_shot,  Sprite::s8_shot_s,
+                            Sprite::s8_shot_r, Sprite::s8_ray,      Sprite::s8_ray_s, Sprite::s8_none};
+constexpr Poses astronaut_poses{Sprite::s9_pistol, Sprite::s9_pistol_s, Sprite::s9_ass,   Sprite::s9_ass_s,
+                                Sprite::s9_flame,  Sprite::s9_flame_s,  Sprite::s9_shot,  Sprite::s9_shot_s,
+                                Sprite::s9_shot_r, Sprite::s9_ray,      Sprite::s9_ray_s, Sprite::s9_none};
+
+/// Either a whole figure that takes the player's place, or a head that is drawn over the player's.
+struct Costume {
+    Sprite portrait = no_sprite;
+    const Poses* poses = nullptr;
+    Sprite head = no_sprite;
+};
+
+/// In the order of `Look`.
+constexpr Costume costumes[]{
+    {},
+    {.portrait = Sprite::s1_guy, .poses = &officer_poses},
+    {.portrait = Sprite::s2_guy, .poses = &robot_poses},
+    {.portrait = Sprite::s3_guy, .head = Sprite::s3_head},
+    {.portrait = Sprite::s4_guy, .head = Sprite::s4_head},
+    {.portrait = Sprite::s5_guy, .poses = &chef_poses},
+    {.portrait = Sprite::s6_guy, .head = Sprite::s6_head},
+    {.portrait = Sprite::s7_guy, .head = Sprite::s7_head},
+    {.portrait = Sprite::s8_guy, .poses = &ninja_poses},
+    {.portrait = Sprite::s9_guy, .poses = &astronaut_poses},
+};
+
+class Overlay final : public Object {
+    void on_create() override {
+        const Look look = look_of(state());
+        if (look == Look::rocker) spawn(Kind::hairfollow);
+        if (look == Look::whirly) spawn(Kind::skin_spinner);
+    }
+
+    void on_end_step() override {
+        const Look look = look_of(state());
+        const Costume& costume = costumes[index_of(look)];
+        Instance& player = the_player(*this);
+
+        player.alpha = costume.poses ? 0 : 1;
+        if (look == Look::survivor) alpha = 0;
+        sprite = costume.poses ? pose_like(player, *costume.poses) : costume.head;
+        animation_speed = player.animation_speed;
+        angle = player.angle;
+        position = player.position;
+        if (look == Look::chicken) cluck_now_and_then();
+    }
+
+    [[nodiscard]] Sprite pose_like(const Instance& player, const Poses& poses) const {
+        for (std::size_t pose = 0; pose < poses.size(); ++pose)
+            if (survivor_poses[pose] == player.sprite) return poses[pose];
+        return sprite;
+    }
+
+    void cluck_now_and_then() const {
+        static constexpr Sound clucks[]{Sound::buck1, Sound::buck2, Sound::buck3, Sound::buck4, Sound::buck5};
+        if (!random().one_in(300)) return;
+        const Sound cluck = random().pick(clucks);
+        if (std::ranges::none_of(clucks, [&](Sound sound) { return audio().is_playing(sound); })) play(cluck);
+    }
+};
+
+/// Swings after the head, so that it trails behind quick turns.
+class Hair final : public Object {
+    static constexpr double fastest_turn = 18;
+    static constexpr double behind_head = 13;
+
+    void on_create() override { scale = 1.05; }
+    void on_step() override {
+        angle += fastest_turn * std::sin(radians(the(Kind::skin_overlay).angle - angle));
+    }
+    void on_end_step() override { position = the(Kind::skin_overlay).position - along(angle, behind_head); }
+};
+
+class Propeller final : public Object {
+    void on_step() override {
+        angle -= 6;
+        alpha = look_of(state()) == Look::whirly ? 1 : 0;
+    }
+
+    void on_end_step() override { position = the(Kind::skin_overlay).position; }
+};
+
+class MenuOverlay final : public Object {
+    void on_create() override {
+        sprite = costumes[index_of(look_of(state()))].portrait;
+        if (sprite == no_sprite) return;
+        the(Kind::object106).alpha = 0;
+        scale = 0.7;
+    }
+
+    void on_end_step() override { position = the(Kind::object106).position; }
+};
+
+} // namespace
+
+void add_costumes(Kinds& kinds) {
+    kinds.add<Overlay>(Kind::skin_overlay, {.depth = Depth::skin});
+    kinds.add<Hair>(Kind::hairfollow, {.sprite = Sprite::hairfollow, .depth = Depth::hair});
+    kinds.add<Propeller>(Kind::skin_spinner, {.sprite = Sprite::skin_spinner, .depth = Depth::hat});
+    kinds.add<MenuOverlay>(Kind::guy_menuoverlay, {.depth = Depth::figure});
+}
+
+} // namespace murk

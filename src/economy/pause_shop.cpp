@@ -1,0 +1,188 @@
+// The shop on the pause screen, which sells guns, ammunition and power-ups for bones.
+
+#include "economy/kinds.hpp"
+#include "economy/shop_button.hpp"
+#include "player/ammunition.hpp"
+#include "player/power_ups.hpp"
+#include "shell/mode.hpp"
+
+namespace murk {
+namespace {
+
+constexpr Vec notice_place{853, 480};
+
+template <Gun gun, int rounds>
+void hand_over_gun(const Object& seller) {
+    State& state = seller.state();
+    state.gun = gun;
+    empty_all_guns_but(state, gun);
+    // Only shells add up; any other gun comes with its load and no more.
+    int& held = *ammunition_of(state, gun);
+    held = gun == Gun::shotgun ? held + rounds : rounds;
+}
+
+void hand_over_rifle(const Object& seller) {
+    seller.destroy_all(Kind::tut_buygun);
+    hand_over_gun<Gun::rifle, 144>(seller);
+}
+
+void hand_over_ammunition(const Object& seller) {
+    constexpr std::pair<Gun, int> boxes[]{
+        {Gun::rifle, 36}, {Gun::flamethrower, 100}, {Gun::shotgun, 11}, {Gun::ray, 10}};
+    for (const auto& [gun, rounds] : boxes)
+        if (seller.state().gun == gun) *ammunition_of(seller.state(), gun) += rounds;
+}
+
+// The pause ends first, for the clock that times a power-up is frozen until then.
+void hand_over_speed(const Object& seller) {
+    seller.destroy_all(Kind::pauseshow);
+    start_super_speed(seller);
+    seller.spawn(Kind::bigafteryellow);
+    seller.spawn(Kind::bigafterwhite);
+}
+
+void hand_over_steroids(const Object& seller) {
+    seller.destroy_all(Kind::pauseshow);
+    start_steroids(seller);
+}
+
+struct Ware {
+    Kind button;
+    Sprite picture;
+    int price;
+    Question question;
+    std::array<Sound, 2> sounds;
+    void (*hand_over)(const Object& seller);
+    Vec question_place{857, 480};
+
+    [[nodiscard]] Offer offer() const {
+        return {
+            &Saved::zombiebucks, price, {question.kind, question_place}, {Kind::ques_nobones, notice_place}};
+    }
+};
+
+// clang-format off
+constexpr Ware shotgun{
+    Kind::buyshotgun, Sprite::buyshotgun, 15,
+    {Kind::ques_shotbuy, Sprite::ques_shotbuy, Kind::shotbuy_yes, Kind::shotbuy_no},
+    {Sound::shotgunvoice, Sound::pickupsf}, hand_over_gun<Gun::shotgun, 42>, notice_place};
+constexpr Ware rifle{
+    Kind::buyassault, Sprite::buyassault, 30,
+    {Kind::ques_buyassault, Sprite::ques_buyassault, Kind::assaultbuy_yes, Kind::assaultbuy_no},
+    {Sound::ak47voice, Sound::pickupsf}, hand_over_rifle};
+constexpr Ware other_wares[]{
+    {Kind::buyflame, Sprite::buyflame, 50,
+     {Kind::ques_buyflame, Sprite::ques_buyflame, Kind::flamebuy_yes, Kind::flamebuy_no},
+     {Sound::flamevoice, Sound::pickupsf}, hand_over_gun<Gun::flamethrower, 400>},
+    {Kind::buyspace, Sprite::buyspace, 75,
+     {Kind::ques_spacebuy, Sprite::ques_spacebuy, Kind::spacebuy_yes, Kind::spacebuy_no},
+     {Sound::rayvoice, Sound::pickupsf}, hand_over_gun<Gun::ray, 30>},
+    {Kind::buyammo, Sprite::buyammo, 30,
+     {Kind::ques_buyammo, Sprite::ques_buyammo, Kind::buyammo_yes, Kind::buyammo_no},
+     {Sound::pickupsf, Sound::ammogets}, hand_over_ammunition},
+    {Kind::buyspeed, Sprite::buyspeed, 15,
+     {Kind::ques_buyspeed, Sprite::ques_buyspeed, Kind::speedbuy_yes, Kind::speedbuy_no},
+     {Sound::zoomzzom, Sound::superspeedvoice}, hand_over_speed},
+    {Kind::buyroids, Sprite::buyroids, 100,
+     {Kind::ques_buyroids, Sprite::ques_buyroids, Kind::buyroids_yes, Kind::buyroids_no},
+     {Sound::pickupsf, Sound::steroidsvice}, hand_over_steroids},
+};
+// clang-format on
+
+void buy(Button& yes, const Ware& ware) {
+    yes.destroy();
+    yes.state().zombiebucks -= ware.price;
+    ++yes.state().powerups;
+    for (const Sound sound : ware.sounds)
+        yes.play(sound);
+    ware.hand_over(yes);
+    yes.writevars();
+}
+
+/// Past the first waves, a record cannot be bought: the shop only helps a run that trails the best.
+bool shop_sells(const State& state, std::optional<Mode> mode) {
+    constexpr int last_open_wave = 5;
+    if (mode == Mode::pacifism) return false;
+    if (state.level - 1 <= last_open_wave) return true;
+
+    const double best = mode == Mode::cornered ? state.highscorez3 : state.highscorez;
+    const bool undecided = !mode || same(state.levelscore, best);
+    return undecided ? state.canbuyitem : state.levelscore < best;
+}
+
+class WareButton : public ShopButton {
+public:
+    using ShopButton::ShopButton;
+
+protected:
+    void on_create() override {
+        if (!state().canbuyitem) destroy();
+    }
+};
+
+/// Is made first, and decides for the whole shop.
+class ShotgunButton final : public WareButton {
+public:
+    using WareButton::WareButton;
+
+private:
+    void on_create() override {
+        state().canbuyitem = shop_sells(state(), mode_of(room()));
+        if (!state().canbuyitem) spawn(Kind::obj_nobuy, {480, 480});
+        WareButton::on_create();
+    }
+};
+
+/// The very first pause makes a gift of its price, which the pause's counters then save.
+class RifleButton final : public WareButton {
+public:
+    using WareButton::WareButton;
+
+private:
+    void on_create() override {
+        WareButton::on_create();
+        if (state().firstgun != 0) return;
+        state().zombiebucks += rifle.price;
+        spawn(Kind::tut_buygun, position + Vec{190, 0});
+    }
+
+    void on_destroy() override {
+        state().firstgun = 1;
+        destroy_all(Kind::tut_buygun);
+    }
+};
+
+constexpr ButtonRule sign_rule{.mouse = Mouse::press_or_release, .pad = Pad::pressed};
+
+class ClosedSign final : public Button {
+public:
+    ClosedSign() : Button{sign_rule} {}
+
+private:
+    void on_create() override {
+        if (mode_of(room()) == Mode::pacifism) change_into(Kind::nobuypass);
+    }
+
+    void act() override { spawn(Kind::ques_nobuy, notice_place); }
+};
+
+template <class Class>
+void add_ware(Kinds& kinds, const Ware& ware) {
+    kinds.add<Class>(ware.button, ware.offer().button_traits(ware.picture), ware.offer());
+    add_purchase_question(kinds, ware.question, [ware](Button& yes) { buy(yes, ware); });
+}
+
+} // namespace
+
+void add_pause_shop(Kinds& kinds) {
+    add_ware<ShotgunButton>(kinds, shotgun);
+    add_ware<RifleButton>(kinds, rifle);
+    for (const Ware& ware : other_wares)
+        add_ware<WareButton>(kinds, ware);
+
+    kinds.add<ClosedSign>(Kind::obj_nobuy, button_traits(Sprite::obj_nobuy));
+    kinds.add<Button>(Kind::nobuypass, button_traits(Sprite::nobuypass), sign_rule,
+                      [](Button& sign) { sign.play(Sound::snd_zombie2); });
+}
+
+} // namespace murk

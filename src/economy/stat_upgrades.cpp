@@ -1,0 +1,64 @@
+#include "economy/kinds.hpp"
+#include "economy/stats.hpp"
+#include "shell/mode.hpp"
+
+namespace murk {
+namespace {
+
+Offer offer_of(const Stat& stat) {
+    return {&Saved::zombiecoins,
+            Stat::price,
+            {stat.question.kind, menu_centre},
+            {Kind::ques_moregold, menu_centre},
+            Kind::crosswhite_menu};
+}
+
+class UpgradeButton final : public ShopButton {
+public:
+    explicit UpgradeButton(const Stat* stat) : ShopButton{offer_of(*stat)}, stat_{*stat} {}
+
+private:
+    [[nodiscard]] bool is_sold_out() const override { return !stat_.can_improve(state()); }
+
+    const Stat& stat_;
+};
+
+void upgrade(Button& yes, const Stat& stat) {
+    yes.destroy_all(Kind::tut_pickupgrade);
+    yes.destroy();
+    yes.state().*stat.value += stat.step;
+    yes.state().zombiecoins -= Stat::price;
+    celebrate_upgrade(yes, stat);
+    yes.play(stat.fanfare);
+    yes.play(Sound::pickupsf);
+    yes.writevars();
+}
+
+void fetch_gold(Button& buy) {
+    buy.go_to(money_room(buy.device()));
+}
+
+} // namespace
+
+void add_stat_upgrades(Kinds& kinds) {
+    constexpr Vec left{0, 40};
+    constexpr Vec right{186, 40};
+    constexpr double answer_scale = 0.75;
+
+    for (const Stat& stat : stats) {
+        kinds.add<UpgradeButton>(stat.button, offer_of(stat).button_traits(stat.button_picture), &stat);
+        const auto on_yes = [&stat](Button& yes) { upgrade(yes, stat); };
+        add_dialog(kinds,
+                   {.kind = stat.question.kind,
+                    .picture = stat.question.picture,
+                    .answers = {{stat.question.yes, Sprite::answer_yes, left, on_yes, answer_scale},
+                                {stat.question.no, Sprite::answer_no, right, close_dialog, answer_scale}}});
+    }
+    add_dialog(kinds,
+               {.kind = Kind::ques_moregold,
+                .picture = Sprite::ques_moregold,
+                .answers = {{Kind::moregold_ok, Sprite::answer_ok, left, close_dialog, answer_scale},
+                            {Kind::moregold_buy, Sprite::answer_buy, right, fetch_gold, answer_scale}}});
+}
+
+} // namespace murk
