@@ -12,8 +12,7 @@
 namespace murk {
 
 Content game_content() {
-    Content content{Kinds{kind_names()},
-                    std::vector<RoomLayout>(room_names().size(), {menu_size, no_sprite, menu_controls()}),
+    Content content{Kinds{kind_names()}, std::vector<RoomLayout>(room_names().size(), {menu_size}),
                     sprite_table()};
 
     add_shell_kinds(content.kinds);
