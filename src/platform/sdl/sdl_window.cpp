@@ -27,6 +27,8 @@ SDL_Window* open_window(const std::string& title, Vec size) {
 } // namespace
 
 SdlWindow::Library::Library() {
+    // Outside a desktop, merely trying Wayland prints an error of its own.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     // SDL falls back on drivers that show nothing, and a game that nobody can see is of no use.
     const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "dummy";
     if (driver == "dummy" || driver == "offscreen" || driver == "evdev") {

@@ -1,0 +1,133 @@
+#include "program/desk.hpp"
+
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL_image.h>
+#include <arpa/inet.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace murk {
+namespace {
+
+constexpr Vec screen = menu_size;
+
+/// Of pixels that are four bytes each: blue, green, red and one unused.
+Impression impression_of(const void* pixels, int width, int height, int pitch) {
+    Impression impression;
+    const double share = 1.0 * Impression::columns * Impression::rows / (width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int cell = y * Impression::rows / height * Impression::columns + x * Impression::columns / width;
+            for (int channel = 0; channel < 3; ++channel)
+                impression.values[index_of(3 * cell + channel)] +=
+                    static_cast<const std::uint8_t*>(pixels)[y * pitch + 4 * x + channel] * share;
+        }
+    return impression;
+}
+
+std::string read_file(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream{path, std::ios::binary}.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+Process::Process(const std::vector<std::string>& command) {
+    std::vector<char*> arguments;
+    for (const auto& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    if (::posix_spawnp(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error{"cannot start " + command[0]};
+}
+
+Process::~Process() {
+    if (id_ != 0) terminate();
+}
+
+int Process::wait() {
+    int status = 0;
+    ::waitpid(std::exchange(id_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Process::terminate() {
+    ::kill(id_, SIGTERM);
+    return wait();
+}
+
+double Impression::difference_from(const Impression& other) const {
+    double sum = 0;
+    for (std::size_t index = 0; index < values.size(); ++index)
+        sum += std::abs(values[index] - other.values[index]);
+    return sum / static_cast<double>(values.size());
+}
+
+Desk::Desk() {
+    const auto number_file = folder_.path() + "/display";
+    server_.emplace(std::vector<std::string>{
+        "sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir "$0" >"$1")", folder_.path(), number_file});
+    wait_until([&] { return read_file(number_file).ends_with('\n'); }, "the X server");
+    ::setenv("DISPLAY", (':' + std::to_string(std::stoi(read_file(number_file)))).c_str(), 1);
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    easel_ = std::make_unique<SdlWindow>("Easel", Vec{16, 9}, Artwork{MURK_DATA_DIR, sprite_table(), font_sizes()});
+}
+
+Desk::~Desk() = default;
+
+std::vector<std::string> Desk::game_command(const std::string& program) const {
+    return {"env", "--chdir=/", "XDG_DATA_HOME=" + folder_.path(), "SDL_AUDIODRIVER=dummy", program};
+}
+
+void Desk::wait_until(const std::function<bool()>& done, const std::string& what) {
+    using namespace std::chrono_literals;
+    for (int tries = 0; !done(); ++tries) {
+        if (tries == 1500) throw std::runtime_error{"waited in vain for " + what};
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+void Desk::wait_to_see(Play& expected, const std::string& what) {
+    // Rain, zombies and blinking prompts make up to this much; two different screens make far more.
+    constexpr double likeness = 6;
+    const auto file = folder_.path() + "/expected.png";
+    easel_->renderer().write_png(expected.world().picture(), file);
+    const OwnedSurface drawn{IMG_Load(file.c_str())};
+    const OwnedSurface pixels{SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+    const Impression wanted = impression_of(pixels->pixels, pixels->w, pixels->h, pixels->pitch);
+    wait_until([&] { return look().difference_from(wanted) < likeness; }, what);
+}
+
+Impression Desk::look() const {
+    // The server keeps its screen in this file, as an X window dump.
+    const std::string dump = read_file(folder_.path() + "/Xvfb_screen0");
+    const auto field = [&](int number) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &dump.at(index_of(4 * number)), sizeof value);
+        return static_cast<int>(ntohl(value));
+    };
+    enum { header_size = 0, width = 4, height = 5, pitch = 12, colour_count = 19 };
+    constexpr int colour_size = 12;
+    return impression_of(&dump.at(index_of(field(header_size) + field(colour_count) * colour_size)), field(width),
+                         field(height), field(pitch));
+}
+
+void Desk::click(Play& mirror, Kind button) {
+    const Vec place = mirror.place_of(button) * (screen.x / mirror.world().room_size().x);
+    xdotool({"mousemove", to_text(rounded(place.x)), to_text(rounded(place.y)), "click", "1"});
+    mirror.click(button);
+}
+
+void Desk::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    if (Process{arguments}.wait() != 0) throw std::runtime_error{"xdotool failed"};
+}
+
+} // namespace murk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "support/test.hpp"
+
+#include <sys/types.h>
+
+#include <array>
+
+namespace murk {
+
+/// A child process, which is killed if it is still running at the end.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    /// Its exit code, or -1 if a signal ended it.
+    int wait();
+    int terminate();
+
+private:
+    pid_t id_ = 0;
+};
+
+/// A picture as it looks from afar: the mean red, green and blue of each cell of a coarse grid.
+struct Impression {
+    static constexpr int columns = 32;
+    static constexpr int rows = 18;
+
+    std::array<double, std::size_t{3} * columns * rows> values{};
+
+    /// From 0 to 255.
+    [[nodiscard]] double difference_from(const Impression& other) const;
+};
+
+/// A virtual screen with a mouse and a keyboard, and an empty save area.
+class Desk {
+public:
+    Desk();
+    ~Desk();
+
+    [[nodiscard]] std::string save_folder() const { return folder_.path() + "/murkvandel"; }
+    [[nodiscard]] std::vector<std::string> game_command(const std::string& program = MURK_PROGRAM) const;
+
+    /// Waits until the screen looks as the headless game does; throws if it never comes to.
+    void wait_to_see(Play& expected, const std::string& what);
+    void wait_until(const std::function<bool()>& done, const std::string& what);
+
+    /// Clicks where that button stands in the headless game, and there as well.
+    void click(Play& mirror, Kind button);
+    void xdotool(std::vector<std::string> arguments);
+
+private:
+    [[nodiscard]] Impression look() const;
+
+    ScratchFolder folder_;
+    std::optional<Process> server_;
+    std::unique_ptr<class SdlWindow> easel_;
+};
+
+} // namespace murk

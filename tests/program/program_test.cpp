@@ -1,0 +1,110 @@
+// The real program in a real window. A headless game beside it says what the screen must show.
+
+#include "platform/posix/disk_files.hpp"
+#include "program/desk.hpp"
+
+#include <filesystem>
+
+namespace murk {
+namespace {
+
+using testing::HasSubstr;
+
+std::string default_settings() {
+    std::string text = "[Settings]\n";
+    const auto add = [&](std::initializer_list<const char*> keys, const char* value) {
+        for (const std::string key : keys)
+            text += key + '=' + value + '\n';
+    };
+    const auto add_numbered = [&](const std::string& stem, int count) {
+        for (int number = 1; number <= count; ++number)
+            text += stem + std::to_string(number) + "=0\n";
+    };
+    add({"achxp", "playerskin", "finishtutorial", "firstgame", "firstgun", "firstpause", "highscorez", "corneredyes",
+         "highscorez2", "highscorez3"}, "0");
+    add({"soundcontrolz", "musiccontrolz"}, "1");
+    add({"zombiebuckz", "zombiecoins"}, "0");
+    add({"statdamage", "statspeed", "stathealth", "statmagnet"}, "1");
+    add({"deadzombie", "deaditem", "unlockcornered"}, "0");
+    add_numbered("ach", 21);
+    add({"gethourface", "gethourtwit", "gethourinst", "getgoldface", "getgoldtwit", "getgoldinst", "getgoldquob"}, "0");
+    add_numbered("u_skin", 9);
+    return text;
+}
+
+struct LongProgram : testing::Test {
+    /// What the command writes to stderr, if it fails as it should.
+    std::string complaint_of(std::vector<std::string> command) {
+        const ScratchFolder scratch;
+        command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
+        EXPECT_EQ(Process{command}.wait(), 1);
+        return DiskFiles{scratch.path()}.read("errors").text;
+    }
+
+    Desk desk;
+    DiskFiles save_area{desk.save_folder()};
+};
+
+TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaults) {
+    Process game{desk.game_command()};
+    Play mirror{{}, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+    EXPECT_EQ(save_area.read(settings_file_name).text, default_settings());
+    EXPECT_EQ(game.terminate(), 0);
+}
+
+TEST_F(LongProgram, WithoutADisplayOrItsDataItSaysSoInOneLine) {
+    auto blind = desk.game_command();
+    blind.insert(blind.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
+    EXPECT_THAT(complaint_of(blind), testing::MatchesRegex("murkvandel: [^\n]*no display[^\n]*\n"));
+
+    const ScratchFolder elsewhere;
+    std::filesystem::copy_file(MURK_PROGRAM, elsewhere.path() + "/murkvandel");
+    EXPECT_THAT(complaint_of(desk.game_command(elsewhere.path() + "/murkvandel")),
+                testing::MatchesRegex("murkvandel: [^\n]*data is missing[^\n]*\n"));
+}
+
+TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
+    const Saved veteran{.finishtutorial = 1, .firstgame = 2, .firstgun = 1};
+    RecordedLog log;
+    std::filesystem::create_directory(desk.save_folder());
+    SaveFile save{save_area, log};
+    save.save(veteran);
+    Process game{desk.game_command()};
+
+    Play mirror{veteran, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+    desk.click(mirror, Kind::mainclicktostart);
+    desk.wait_to_see(mirror.run(30), "the main menu");
+    desk.click(mirror, Kind::object108);
+    desk.wait_to_see(mirror.run(30), "the mode pick");
+    desk.click(mirror, Kind::picklevel1);
+    desk.wait_to_see(mirror.run(20), "the arena");
+
+    desk.click(mirror, Kind::pause);
+    desk.wait_to_see(mirror.run(10), "the pause");
+    EXPECT_EQ(save.load().firstpause, 1);
+    desk.click(mirror, Kind::pause_closepause);
+    desk.wait_to_see(mirror.run(5), "the arena again");
+
+    desk.xdotool({"mousemove", "640", "0", "mousedown", "1"});
+    desk.wait_until([&] { return save.load().deadzombie > 0; }, "a kill");
+    desk.xdotool({"mouseup", "1", "keydown", "w"});
+    desk.wait_until([&] { return save.load().highscorez > 0; }, "death");
+    desk.xdotool({"keyup", "w"});
+    mirror.state().health = -100;
+    desk.wait_to_see(mirror.run(130), "the death screen");
+
+    // Its buttons come last, and are too small to be made out from afar.
+    Play panel_mirror = Play{veteran, Room::PlayroomPC};
+    desk.click(mirror, Kind::dead_highscore);
+    desk.wait_to_see(mirror.run(20), "the name panel");
+    desk.xdotool({"type", "Ada"});
+    desk.click(mirror, Kind::submitscores);
+    desk.wait_to_see(mirror.enter(Room::leaderroom).run(30), "the board");
+    EXPECT_THAT(save_area.read("boards.ini").text, HasSubstr("Ada"));
+    EXPECT_EQ(game.terminate(), 0);
+}
+
+} // namespace
+} // namespace murk
