@@ -22,7 +22,8 @@ Impression impression_of(const void* pixels, int width, int height, int pitch) {
     const double share = 1.0 * Impression::columns * Impression::rows / (width * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const int cell = y * Impression::rows / height * Impression::columns + x * Impression::columns / width;
+            const int cell =
+                y * Impression::rows / height * Impression::columns + x * Impression::columns / width;
             for (int channel = 0; channel < 3; ++channel)
                 impression.values[index_of(3 * cell + channel)] +=
                     static_cast<const std::uint8_t*>(pixels)[y * pitch + 4 * x + channel] * share;
@@ -72,12 +73,14 @@ double Impression::difference_from(const Impression& other) const {
 Desk::Desk() {
     const auto number_file = folder_.path() + "/display";
     server_.emplace(std::vector<std::string>{
-        "sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir "$0" >"$1")", folder_.path(), number_file});
+        "sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir "$0" >"$1")",
+        folder_.path(), number_file});
     wait_until([&] { return read_file(number_file).ends_with('\n'); }, "the X server");
     ::setenv("DISPLAY", (':' + std::to_string(std::stoi(read_file(number_file)))).c_str(), 1);
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    easel_ = std::make_unique<SdlWindow>("Easel", Vec{16, 9}, Artwork{MURK_DATA_DIR, sprite_table(), font_sizes()});
+    easel_ = std::make_unique<SdlWindow>("Easel", Vec{16, 9},
+                                         Artwork{MURK_DATA_DIR, sprite_table(), font_sizes()});
 }
 
 Desk::~Desk() = default;
@@ -115,8 +118,8 @@ Impression Desk::look() const {
     };
     enum { header_size = 0, width = 4, height = 5, pitch = 12, colour_count = 19 };
     constexpr int colour_size = 12;
-    return impression_of(&dump.at(index_of(field(header_size) + field(colour_count) * colour_size)), field(width),
-                         field(height), field(pitch));
+    return impression_of(&dump.at(index_of(field(header_size) + field(colour_count) * colour_size)),
+                         field(width), field(height), field(pitch));
 }
 
 void Desk::click(Play& mirror, Kind button) {

@@ -20,14 +20,17 @@ std::string default_settings() {
         for (int number = 1; number <= count; ++number)
             text += stem + std::to_string(number) + "=0\n";
     };
-    add({"achxp", "playerskin", "finishtutorial", "firstgame", "firstgun", "firstpause", "highscorez", "corneredyes",
-         "highscorez2", "highscorez3"}, "0");
+    add({"achxp", "playerskin", "finishtutorial", "firstgame", "firstgun", "firstpause", "highscorez",
+         "corneredyes", "highscorez2", "highscorez3"},
+        "0");
     add({"soundcontrolz", "musiccontrolz"}, "1");
     add({"zombiebuckz", "zombiecoins"}, "0");
     add({"statdamage", "statspeed", "stathealth", "statmagnet"}, "1");
     add({"deadzombie", "deaditem", "unlockcornered"}, "0");
     add_numbered("ach", 21);
-    add({"gethourface", "gethourtwit", "gethourinst", "getgoldface", "getgoldtwit", "getgoldinst", "getgoldquob"}, "0");
+    add({"gethourface", "gethourtwit", "gethourinst", "getgoldface", "getgoldtwit", "getgoldinst",
+         "getgoldquob"},
+        "0");
     add_numbered("u_skin", 9);
     return text;
 }
