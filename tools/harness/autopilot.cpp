@@ -6,7 +6,7 @@ namespace {
 constexpr Kind foes[]{
     Kind::zombiewalker,     Kind::zombiewalker2,   Kind::zombiemouse,     Kind::zombiemouse2,
     Kind::zombiewalker_big, Kind::obj_Boss,        Kind::obj_Boss_pickup, Kind::obj_Boss_throw,
-    Kind::obj_Boss_stand,   Kind::boss2_objhitbox, Kind::obj_target,
+    Kind::obj_Boss_stand,   Kind::obj_target,
 };
 
 constexpr Kind bosses[]{Kind::obj_Boss, Kind::obj_Boss_pickup, Kind::obj_Boss_throw, Kind::obj_Boss_stand,
@@ -34,11 +34,16 @@ constexpr Danger dangers[]{
     {Kind::killthemzombs, 45, 4},
 };
 
-constexpr Rect open_floor{50, 50, 1656, 790};
+constexpr Rect open_floor{10, 10, 1696, 830};
 constexpr double look_ahead = 45;
 
 Vec unit(Vec way) {
     return way == Vec{} ? way : way / length(way);
+}
+
+/// How far round a figure the player would have to go to stand behind it.
+double turn_to_back(const Instance& figure, Vec player) {
+    return turn_between(direction_of(player - figure.position), figure.angle + 180);
 }
 
 /// A click on the button would pause, so the pointer goes on along the line of fire until it is past.
@@ -54,9 +59,7 @@ Vec clear_of_pause_button(Vec from, Vec target) {
 void Autopilot::steer() {
     if (const Instance* player = play_.world().find(Kind::objplay_weapon)) {
         const Vec here = player->position;
-        const Instance* foe = nearest(foes, here);
-        const bool has_elbow_room = foe && length(foe->position - here) > 250;
-        if (const Instance* boss = nearest(bosses, here); boss && has_elbow_room) foe = boss;
+        const Instance* foe = best_target(here);
         work_controls(best_step(here), foe ? std::optional{foe->shape().centre} : std::nullopt);
     } else {
         let_go();
@@ -85,17 +88,28 @@ Instance* Autopilot::nearest(std::span<const Kind> kinds, Vec to) const {
     Instance* found = nullptr;
     for (const Kind kind : kinds)
         play_.world().each(kind, [&](Instance& candidate) {
-            if (!play_.world().view().contains(candidate.position)) return;
+            if (candidate.position.y < 0) return;
             if (!found || length(candidate.position - to) < length(found->position - to)) found = &candidate;
         });
     return found;
 }
 
+Instance* Autopilot::best_target(Vec player) const {
+    Instance* foe = nearest(foes, player);
+    Instance* boss = nearest(bosses, player);
+    if (!boss) return foe;
+    const bool is_open = boss->is(Kind::boss2_objhitbox) ? std::abs(turn_to_back(*boss, player)) < 80
+                                                         : !foe || length(foe->position - player) > 200;
+    return is_open || !foe ? boss : foe;
+}
+
 Vec Autopilot::destination(Vec player) const {
     if (errand) return *errand;
     if (const Instance* drop = fetches_drops ? nearest(loot, player) : nullptr) return drop->position;
-    if (const Instance* shield = play_.world().find(Kind::boss2_shield))
-        return shield->position - along(shield->angle, 280);
+    if (const Instance* boss = play_.world().find(Kind::boss2_shield)) {
+        const double turn = std::clamp(turn_to_back(*boss, player), -35.0, 35.0);
+        return open_floor.nearest_to(boss->position + along(direction_of(player - boss->position) + turn, 240));
+    }
 
     // Circling at a distance from which every gun reaches.
     const Instance* foe = nearest(foes, player);
@@ -111,9 +125,10 @@ Vec Autopilot::best_step(Vec player) const {
     std::array<double, std::size(steps)> costs{};
     const auto add_cost = [&](auto cost_at) {
         for (std::size_t index = 0; index < costs.size(); ++index)
-            costs[index] += cost_at(open_floor.nearest_to(player + unit(steps[index]) * stride));
+            costs[index] += cost_at(player + unit(steps[index]) * stride);
     };
     add_cost([&](Vec place) { return length(goal - place) / 400; });
+    add_cost([&](Vec place) { return length(open_floor.nearest_to(place) - place); });
     for (const auto& danger : dangers)
         play_.world().each(danger.kind, [&](const Instance& source) {
             const Shape soon = source.shape().moved(source.velocity() * 5);

@@ -26,6 +26,7 @@ public:
 
 private:
     [[nodiscard]] Instance* nearest(std::span<const Kind> kinds, Vec to) const;
+    [[nodiscard]] Instance* best_target(Vec player) const;
     [[nodiscard]] Vec destination(Vec player) const;
     [[nodiscard]] Vec best_step(Vec player) const;
     void work_controls(Vec step, std::optional<Vec> target);
