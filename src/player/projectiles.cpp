@@ -29,7 +29,7 @@ struct Ballistics {
 };
 
 // The pistol is held well off the line of sight: a wide bullet still hits the mouse that is aimed at.
-constexpr Ballistics pistol_bullet{Kind::obj_bullet_pistol, &ImpactRow::pistol, 30, 10, 0.2, 3, 20};
+constexpr Ballistics pistol_bullet{Kind::obj_bullet_pistol, &ImpactRow::pistol, 30, 10, 0.2, 3, 11};
 constexpr Ballistics rifle_bullet{Kind::obj_bullet_assult, &ImpactRow::rifle, 30, 10, 0.15, 3};
 constexpr Ballistics pellet{Kind::obj_bullet_shot, &ImpactRow::pellet, 5, 5};
 constexpr Ballistics tracer{Kind::pistoldrawing, &ImpactRow::tracer, 10, 10};

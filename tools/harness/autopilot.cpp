@@ -4,8 +4,8 @@ namespace murk {
 namespace {
 
 constexpr Kind foes[]{
-    Kind::zombiewalker,     Kind::zombiewalker2,   Kind::zombiemouse,     Kind::zombiemouse2,
-    Kind::zombiewalker_big, Kind::obj_Boss,        Kind::obj_Boss_pickup, Kind::obj_Boss_throw,
+    Kind::zombiewalker,     Kind::zombiewalker2, Kind::zombiemouse,     Kind::zombiemouse2,
+    Kind::zombiewalker_big, Kind::obj_Boss,      Kind::obj_Boss_pickup, Kind::obj_Boss_throw,
     Kind::obj_Boss_stand,   Kind::obj_target,
 };
 
@@ -108,7 +108,8 @@ Vec Autopilot::destination(Vec player) const {
     if (const Instance* drop = fetches_drops ? nearest(loot, player) : nullptr) return drop->position;
     if (const Instance* boss = play_.world().find(Kind::boss2_shield)) {
         const double turn = std::clamp(turn_to_back(*boss, player), -35.0, 35.0);
-        return open_floor.nearest_to(boss->position + along(direction_of(player - boss->position) + turn, 240));
+        return open_floor.nearest_to(boss->position +
+                                     along(direction_of(player - boss->position) + turn, 240));
     }
 
     // Circling at a distance from which every gun reaches.
@@ -143,7 +144,7 @@ Vec Autopilot::best_step(Vec player) const {
 
 void Autopilot::work_controls(Vec step, std::optional<Vec> target) {
     const Instance* player = play_.world().find(Kind::objplay_weapon);
-    const Vec aim = target && player ? unit(*target - player->position) : Vec{};
+    const Vec aim = target && player ? along(direction_of(*target - player->position)) : Vec{};
     switch (hands_) {
     case Hands::mouse_and_keys:
         play_.send(KeyEvent{Key::a, step.x < 0}).send(KeyEvent{Key::d, step.x > 0});

@@ -1,6 +1,7 @@
 #include "harness/crowded_run.hpp"
 
 #include "player/ammunition.hpp"
+#include "player/body.hpp"
 
 namespace murk {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 constexpr int frames_to_gather = 400;
 /// As long as a stain lies.
 constexpr int frames_to_litter = 1000;
+
+constexpr Kind zombie_kinds[]{Kind::zombiewalker, Kind::zombiewalker2, Kind::zombiewalker_big,
+                              Kind::zombiemouse,  Kind::zombiemouse2,  Kind::zombiepacifist};
 
 Saved with_a_skin() {
     Saved save{.playerskin = 6, .firstpause = 1};
@@ -44,13 +48,21 @@ void CrowdedRun::keep_up() {
     world().each(Kind::objnukedrop, [](Instance& drop) { drop.position = {-1000, -1000}; });
 
     const Kind recruit = scene_.mode == Mode::pacifism ? Kind::zombiepacifist : Kind::zombiewalker;
-    for (int missing = crowd_ - zombies(); missing > 0; --missing)
+    for (int missing = crowd_ - zombies(); missing > 0; --missing, --deaths_allowed_)
         spawn(recruit, {world().random.real(700, 1000), world().random.real(-100, 0)});
+
+    // No run can have more on its floor than about one whole wave's dead.
+    deaths_allowed_ = std::min(deaths_allowed_ + 1.0 * crowd_ / frames_to_litter, 1.0);
+    if (deaths_allowed_ > 0) return;
+    for (const Kind kind : zombie_kinds)
+        world().each<Body>(kind, [](Body& zombie) { zombie.healthzom = std::max(zombie.healthzom, 5.0); });
 }
 
 int CrowdedRun::zombies() {
-    return count(Kind::zombiewalker) + count(Kind::zombiewalker2) + count(Kind::zombiewalker_big) +
-           count(Kind::zombiemouse) + count(Kind::zombiemouse2) + count(Kind::zombiepacifist);
+    int alive = 0;
+    for (const Kind kind : zombie_kinds)
+        alive += count(kind);
+    return alive;
 }
 
 } // namespace murk

@@ -33,6 +33,7 @@ public:
 private:
     Scene scene_;
     int crowd_ = 0;
+    double deaths_allowed_ = 0;
 };
 
 } // namespace murk
