@@ -47,17 +47,27 @@ constexpr Field before_skins[]{
     {"getgoldquob", &Saved::getgoldquob},
 };
 
+/// Its text is put together only when it is needed, which for most keys in most saves it is not.
+struct KeyName {
+    std::string_view stem;
+    int number = 0;
+
+    [[nodiscard]] std::string text() const {
+        return std::string{stem} + (number > 0 ? std::to_string(number) : "");
+    }
+};
+
 /// Calls `visit(key, value of each record...)` for every key, in the order of the file.
 template <class Visit, class... Records>
 void for_each_key(Visit visit, Records&... records) {
     for (const auto& [key, value] : before_achievements)
-        visit(key, records.*value...);
+        visit(KeyName{key}, records.*value...);
     for (int number = 1; number <= std::ssize(Saved{}.ach.values); ++number)
-        visit("ach" + std::to_string(number), records.ach[number]...);
+        visit(KeyName{"ach", number}, records.ach[number]...);
     for (const auto& [key, value] : before_skins)
-        visit(key, records.*value...);
+        visit(KeyName{key}, records.*value...);
     for (int number = 1; number <= std::ssize(Saved{}.u_skin.values); ++number)
-        visit("u_skin" + std::to_string(number), records.u_skin[number]...);
+        visit(KeyName{"u_skin", number}, records.u_skin[number]...);
 }
 
 } // namespace
@@ -72,8 +82,8 @@ bool SaveFile::read() {
     stored_ = {};
     is_complete_ = true;
     for_each_key(
-        [&](std::string_view key, double& value) {
-            const auto number = to_number(ini_.find(section, key).value_or(""));
+        [&](KeyName key, double& value) {
+            const auto number = to_number(ini_.find(section, key.text()).value_or(""));
             value = number.value_or(value);
             is_complete_ &= number.has_value();
         },
@@ -96,8 +106,8 @@ void SaveFile::save(const Saved& values) {
     if (is_complete_ && !is_retry && values == stored_) return unsaved_.reset();
 
     for_each_key(
-        [&](std::string_view key, double value, double stored) {
-            if (value != stored || !is_complete_) ini_.set(section, key, to_exact_text(value));
+        [&](KeyName key, double value, double stored) {
+            if (value != stored || !is_complete_) ini_.set(section, key.text(), to_exact_text(value));
         },
         values, stored_);
     stored_ = values;

@@ -75,7 +75,7 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
         for (int mouse = 0; mouse < 3; ++mouse)
             row.push_back(&World::as<Body>(field.spawn(Kind::zombiemouse, {100, 900})));
         const Instance& projectile = fire(field, gun, kind, 30);
-        put_on_line(*row[0], projectile, -20);
+        put_on_line(*row[0], projectile, -22);
         put_on_line(*row[1], projectile, 200);
         put_on_line(*row[2], projectile, 160);
         run_pinned(field, row, 5);

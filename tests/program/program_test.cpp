@@ -99,13 +99,12 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     desk.wait_to_see(mirror.run(130), "the death screen");
 
     // Its buttons come last, and are too small to be made out from afar.
-    Play panel_mirror = Play{veteran, Room::PlayroomPC};
     desk.click(mirror, Kind::dead_highscore);
     desk.wait_to_see(mirror.run(20), "the name panel");
     desk.xdotool({"type", "Ada"});
     desk.click(mirror, Kind::submitscores);
     desk.wait_to_see(mirror.enter(Room::leaderroom).run(30), "the board");
-    EXPECT_THAT(save_area.read("boards.ini").text, HasSubstr("Ada"));
+    EXPECT_THAT(save_area.read("score_boards.ini").text, HasSubstr("Ada"));
     EXPECT_EQ(game.terminate(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/frame/canvas.hpp"
 
+#include "platform/frame/reserve_pages.hpp"
+
 namespace murk {
 
 void Canvas::sprite(const DrawSprite& picture) {
@@ -32,6 +34,10 @@ void Canvas::health_bar(const Rect& area, double percent) {
 
 void Canvas::screenshot(Screenshot picture, const Rect& area) {
     if (picture) list_.commands.emplace_back(DrawScreenshot{std::move(picture), area});
+}
+
+void Canvas::reserve(std::size_t count) {
+    reserve_pages(list_.commands, count);
 }
 
 void Canvas::begin_frame(const Rect& view, Colour background) {

@@ -21,6 +21,8 @@ public:
     /// The game draws a pointer of its own in this frame.
     void hide_system_pointer() { list_.has_own_pointer = true; }
 
+    /// Sets aside the memory for so many commands.
+    void reserve(std::size_t count);
     void begin_frame(const Rect& view, Colour background);
     [[nodiscard]] const DrawList& list() const { return list_; }
 

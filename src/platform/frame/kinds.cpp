@@ -12,9 +12,9 @@ void Kinds::define(Kind kind, Traits traits, Factory factory) {
     entries_[index_of(kind)] = {std::move(traits), std::move(factory)};
 }
 
-std::unique_ptr<Instance> Kinds::make(Kind kind) const {
-    if (!is_defined(kind)) return std::make_unique<Instance>();
-    return entries_[index_of(kind)].factory();
+InstancePool::Pointer Kinds::make(Kind kind, InstancePool& pool) const {
+    if (!is_defined(kind)) return pool.make<Instance>();
+    return entries_[index_of(kind)].factory(pool);
 }
 
 } // namespace murk

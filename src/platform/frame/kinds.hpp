@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/frame/instance.hpp"
+#include "platform/frame/instance_pool.hpp"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace murk {
@@ -23,13 +22,12 @@ class Kinds {
 public:
     explicit Kinds(std::span<const std::string_view> names);
 
-    /// Each instance will be a `Class` constructed from copies of the arguments.
+    /// Each instance will be a `Class` constructed from the arguments, which are kept.
     template <class Class = Instance, class... Arguments>
     void add(Kind kind, Traits traits, Arguments... arguments) {
-        define(kind, std::move(traits),
-               [... arguments = std::move(arguments)]() -> std::unique_ptr<Instance> {
-                   return std::make_unique<Class>(arguments...);
-               });
+        define(kind, std::move(traits), [... arguments = std::move(arguments)](InstancePool& pool) {
+            return pool.make<Class>(arguments...);
+        });
     }
 
     [[nodiscard]] std::size_t size() const { return names_.size(); }
@@ -37,10 +35,10 @@ public:
     [[nodiscard]] const Traits& traits(Kind kind) const { return entries_[index_of(kind)].traits; }
     [[nodiscard]] bool is_defined(Kind kind) const { return entries_[index_of(kind)].factory != nullptr; }
     [[nodiscard]] std::span<const Kind> solid_kinds() const { return solid_kinds_; }
-    [[nodiscard]] std::unique_ptr<Instance> make(Kind kind) const;
+    [[nodiscard]] InstancePool::Pointer make(Kind kind, InstancePool& pool) const;
 
 private:
-    using Factory = std::function<std::unique_ptr<Instance>()>;
+    using Factory = std::function<InstancePool::Pointer(InstancePool&)>;
 
     struct Entry {
         Traits traits;

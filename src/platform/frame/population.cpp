@@ -1,5 +1,7 @@
 #include "platform/frame/population.hpp"
 
+#include "platform/frame/reserve_pages.hpp"
+
 #include <utility>
 
 namespace murk {
@@ -30,7 +32,7 @@ void Population::set_life(Instance& instance, Instance::Life life) {
     });
 }
 
-Instance& Population::add(std::unique_ptr<Instance> instance) {
+Instance& Population::add(InstancePool::Pointer instance) {
     Instance& added = *instance;
     added.serial_ = ++last_serial_;
     entries_.push_back({std::move(instance), added.serial_, added.kind_});
@@ -38,7 +40,7 @@ Instance& Population::add(std::unique_ptr<Instance> instance) {
     return added;
 }
 
-Instance& Population::replace(Instance& earlier, std::unique_ptr<Instance> successor) {
+Instance& Population::replace(Instance& earlier, InstancePool::Pointer successor) {
     Entry& entry = *std::ranges::lower_bound(entries_, earlier.serial_, {}, &Entry::serial);
     successor->serial_ = entry.serial;
     entry.kind = successor->kind_;
@@ -73,6 +75,11 @@ void Population::clear() {
     std::ranges::fill(rosters_, Roster{});
     entries_.clear();
     earlier_forms_.clear();
+}
+
+void Population::reserve(std::size_t count) {
+    pool_.stock(count);
+    reserve_pages(entries_, count);
 }
 
 Instance* Population::find(std::uint64_t serial) const {

@@ -9,21 +9,24 @@ namespace murk {
 class Population {
 public:
     struct Entry {
-        std::unique_ptr<Instance> instance;
+        InstancePool::Pointer instance;
         std::uint64_t serial;
         Kind kind; ///< Beside the pointer, so that an event can pass over a kind without touching it.
     };
 
     explicit Population(const Kinds& kinds);
 
-    Instance& add(std::unique_ptr<Instance> instance);
+    [[nodiscard]] InstancePool::Pointer make(Kind kind) { return kinds_.make(kind, pool_); }
+    Instance& add(InstancePool::Pointer instance);
     /// `earlier` has been removed; its successor takes its place in the order.
-    Instance& replace(Instance& earlier, std::unique_ptr<Instance> successor);
+    Instance& replace(Instance& earlier, InstancePool::Pointer successor);
     void remove(Instance& instance) { set_life(instance, Instance::Life::removed); }
     void freeze_all_but(const Instance& spared);
     void thaw_all();
     void sweep();
     void clear();
+    /// Sets aside the memory for so many.
+    void reserve(std::size_t count);
 
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
     /// Of a kind or group, frozen and removed ones among them.
@@ -47,9 +50,10 @@ private:
     void set_life(Instance& instance, Instance::Life life);
 
     const Kinds& kinds_;
+    InstancePool pool_;
     std::vector<Entry> entries_;
     std::vector<Roster> rosters_;
-    std::vector<std::unique_ptr<Instance>> earlier_forms_;
+    std::vector<InstancePool::Pointer> earlier_forms_;
     std::uint64_t last_serial_ = 0;
     bool has_removed_ = false;
 };

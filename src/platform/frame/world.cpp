@@ -21,9 +21,9 @@ Vec World::pointer(int touch) const {
     return view_corner_ + input.touch(touch).place * Scale{room_size().x, room_size().y};
 }
 
-std::unique_ptr<Instance> World::make(Kind kind, const Figure& figure) {
+InstancePool::Pointer World::make(Kind kind, const Figure& figure) {
     const Traits& traits = kinds().traits(kind);
-    auto instance = kinds().make(kind);
+    auto instance = population_.make(kind);
     static_cast<Figure&>(*instance) = figure;
     instance->sprite = traits.sprite;
     instance->frame = 0;

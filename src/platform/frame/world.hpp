@@ -106,7 +106,7 @@ private:
     };
 
     [[nodiscard]] const RoomLayout& layout() const { return content_.rooms[index_of(room_)]; }
-    [[nodiscard]] std::unique_ptr<Instance> make(Kind kind, const Figure& figure);
+    [[nodiscard]] InstancePool::Pointer make(Kind kind, const Figure& figure);
     Instance& replace(Instance& earlier, Kind kind);
     void opt_out(Kind kind, Event event);
 
@@ -119,6 +119,7 @@ private:
     void run_alarms();
     void run_touches();
     void draw();
+    void prepare_for_crowds();
 
     Content content_;
     Ports ports_;
@@ -130,6 +131,7 @@ private:
     Room room_{};
     std::optional<Room> next_room_ = Room{};
     bool has_ended_ = false;
+    bool is_prepared_for_crowds_ = false;
     Vec view_corner_;
     double rumble_ = 0;
     std::uint64_t phase_ = 0;

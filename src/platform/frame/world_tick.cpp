@@ -50,8 +50,19 @@ void World::tick() {
 
     draw();
     population_.sweep();
+    prepare_for_crowds();
     ports_.controls.rumble(has_ended_ ? 0 : rumble_);
     ports_.audio.advance(1.0 / frames_per_second);
+}
+
+/// Once, when a room first gets busy: the menus never need this memory.
+void World::prepare_for_crowds() {
+    constexpr std::size_t busy = 1000;
+    constexpr std::size_t crowded = 20'000;
+    if (is_prepared_for_crowds_ || population_.entries().size() < busy) return;
+    is_prepared_for_crowds_ = true;
+    population_.reserve(crowded);
+    canvas_.reserve(crowded);
 }
 
 void World::leave_room() {

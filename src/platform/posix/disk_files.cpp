@@ -11,15 +11,13 @@
 namespace murk {
 namespace {
 
-constexpr std::size_t largest_file = 1 << 20;
+constexpr off_t largest_file = 1 << 20;
 /// The kernel copies a write a page at a time, and a signal can only come between two pages.
 constexpr std::size_t page_size = 4096;
 
 class Descriptor {
 public:
-    // Without O_NONBLOCK, a pipe in the file's place would hang the game.
-    Descriptor(const std::string& path, int flags)
-        : number_{::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)} {}
+    Descriptor(const std::string& path, int flags) : number_{::open(path.c_str(), flags | O_CLOEXEC, 0644)} {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -27,59 +25,83 @@ public:
     }
 
     [[nodiscard]] bool is_open() const { return number_ >= 0; }
-
-    /// Nothing unless it is an ordinary file.
-    [[nodiscard]] std::optional<std::size_t> size() const {
-        struct stat status {};
-        if (::fstat(number_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-        return static_cast<std::size_t>(status.st_size);
-    }
-
     [[nodiscard]] bool fill(std::string& text) const {
-        return ::read(number_, text.data(), text.size()) == std::ssize(text);
+        return ::pread(number_, text.data(), text.size(), 0) == std::ssize(text);
     }
     [[nodiscard]] bool put(std::string_view text) const {
-        return ::write(number_, text.data(), text.size()) == std::ssize(text);
+        return ::pwrite(number_, text.data(), text.size(), 0) == std::ssize(text);
     }
 
 private:
     int number_;
 };
 
-/// Some thirty times cheaper than a new file, which matters when a nuke saves once for each zombie.
-bool overwrite_in_place(const std::string& path, std::string_view text) {
-    if (text.size() > page_size) return false;
-    const Descriptor file{path, O_WRONLY};
-    return file.size() == text.size() && file.put(text);
-}
-
-bool replace(const std::string& path, std::string_view text) {
-    const auto unfinished = path + ".new";
-    if (Descriptor{unfinished, O_WRONLY | O_CREAT | O_TRUNC}.put(text) &&
-        std::rename(unfinished.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(unfinished.c_str());
-    return false;
-}
-
 } // namespace
 
-FileContent DiskFiles::read(std::string_view name) {
-    const auto path = path_of(name);
-    const Descriptor file{path, O_RDONLY};
-    if (!file.is_open())
-        return {errno == ENOENT ? FileContent::Status::missing : FileContent::Status::unreadable};
+class DiskFiles::File {
+public:
+    explicit File(std::string path) : path_{std::move(path)} {}
 
-    const auto size = file.size();
-    if (!size || *size > largest_file) return {FileContent::Status::unreadable};
-    std::string text(*size, '\0');
-    if (!file.fill(text)) return {FileContent::Status::unreadable};
-    return {FileContent::Status::read, std::move(text)};
+    FileContent read() {
+        using FileContent::Status::missing, FileContent::Status::unreadable;
+        if (!look()) return {errno == ENOENT ? missing : unreadable};
+        if (!open_ || status_.st_size > largest_file) return {unreadable};
+        std::string text(static_cast<std::size_t>(status_.st_size), '\0');
+        if (!open_->fill(text)) return {unreadable};
+        return {FileContent::Status::read, std::move(text)};
+    }
+
+    bool overwrite_in_place(std::string_view text) {
+        return text.size() <= page_size && look() && open_ && status_.st_size == std::ssize(text) &&
+               open_->put(text);
+    }
+
+    [[nodiscard]] bool replace(std::string_view text) const {
+        const auto unfinished = path_ + ".new";
+        if (Descriptor{unfinished, O_WRONLY | O_CREAT | O_TRUNC}.put(text) &&
+            std::rename(unfinished.c_str(), path_.c_str()) == 0)
+            return true;
+        ::unlink(unfinished.c_str());
+        return false;
+    }
+
+private:
+    /// Whether anything is there. If that is an ordinary file and can be opened, it is open afterwards.
+    bool look() {
+        const auto before = status_;
+        if (::stat(path_.c_str(), &status_) != 0) return false;
+        if (open_ && status_.st_ino == before.st_ino && status_.st_dev == before.st_dev) return true;
+
+        open_.reset();
+        if (!S_ISREG(status_.st_mode)) return true;
+        for (const int access : {O_RDWR, O_RDONLY})
+            if (open_.emplace(path_, access).is_open()) return true;
+        open_.reset();
+        return true;
+    }
+
+    std::string path_;
+    struct stat status_ {};
+    std::optional<Descriptor> open_;
+};
+
+DiskFiles::DiskFiles(std::string folder) : folder_{std::move(folder)} {}
+DiskFiles::~DiskFiles() = default;
+
+DiskFiles::File& DiskFiles::file(std::string_view name) {
+    auto known = files_.find(name);
+    if (known == files_.end())
+        known = files_.emplace(name, std::make_unique<File>(folder_ + '/' + std::string{name})).first;
+    return *known->second;
+}
+
+FileContent DiskFiles::read(std::string_view name) {
+    return file(name).read();
 }
 
 bool DiskFiles::write(std::string_view name, std::string_view text) {
-    const auto path = path_of(name);
-    return overwrite_in_place(path, text) || replace(path, text);
+    File& target = file(name);
+    return target.overwrite_in_place(text) || target.replace(text);
 }
 
 } // namespace murk

@@ -2,22 +2,28 @@
 
 #include "platform/ports/files.hpp"
 
+#include <map>
+#include <memory>
+
 namespace murk {
 
-/// The files of one folder on disk.
+/// The files of one folder on disk. A nuke saves once for each zombie, so a file is kept open for as
+/// long as it is the one under its name, and a text of the same length is written over the old one.
 class DiskFiles final : public Files {
 public:
-    explicit DiskFiles(std::string folder) : folder_{std::move(folder)} {}
+    explicit DiskFiles(std::string folder);
+    ~DiskFiles() override;
 
     [[nodiscard]] FileContent read(std::string_view name) override;
     [[nodiscard]] bool write(std::string_view name, std::string_view text) override;
 
 private:
-    [[nodiscard]] std::string path_of(std::string_view name) const {
-        return folder_ + '/' + std::string{name};
-    }
+    class File;
+
+    [[nodiscard]] File& file(std::string_view name);
 
     std::string folder_;
+    std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
 };
 
 } // namespace murk
