@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -97,7 +98,7 @@ void Desk::wait_until(const std::function<bool()>& done, const std::string& what
     }
 }
 
-void Desk::wait_to_see(Play& expected, const std::string& what) {
+void Desk::wait_to_see(Play& expected, const std::string& what, const std::function<void()>& meanwhile) {
     // Rain, zombies and blinking prompts make up to this much; two different screens make far more.
     constexpr double likeness = 6;
     const auto file = folder_.path() + "/expected.png";
@@ -105,7 +106,12 @@ void Desk::wait_to_see(Play& expected, const std::string& what) {
     const OwnedSurface drawn{IMG_Load(file.c_str())};
     const OwnedSurface pixels{SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGRA32, 0)};
     const Impression wanted = impression_of(pixels->pixels, pixels->w, pixels->h, pixels->pitch);
-    wait_until([&] { return look().difference_from(wanted) < likeness; }, what);
+    wait_until(
+        [&] {
+            meanwhile();
+            return look().difference_from(wanted) < likeness;
+        },
+        what);
 }
 
 Impression Desk::look() const {
@@ -122,10 +128,10 @@ Impression Desk::look() const {
                          field(width), field(height), field(pitch));
 }
 
-void Desk::click(Play& mirror, Kind button) {
-    const Vec place = mirror.place_of(button) * (screen.x / mirror.world().room_size().x);
-    xdotool({"mousemove", to_text(rounded(place.x)), to_text(rounded(place.y)), "click", "1"});
-    mirror.click(button);
+void Desk::click(Play& mirror, Vec place) {
+    const Vec on_screen = place * (screen.x / mirror.world().room_size().x);
+    xdotool({"mousemove", to_text(rounded(on_screen.x)), to_text(rounded(on_screen.y)), "click", "1"});
+    mirror.click(place);
 }
 
 void Desk::xdotool(std::vector<std::string> arguments) {

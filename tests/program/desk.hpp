@@ -45,11 +45,13 @@ public:
     [[nodiscard]] std::vector<std::string> game_command(const std::string& program = MURK_PROGRAM) const;
 
     /// Waits until the screen looks as the headless game does; throws if it never comes to.
-    void wait_to_see(Play& expected, const std::string& what);
+    void wait_to_see(
+        Play& expected, const std::string& what, const std::function<void()>& meanwhile = [] {});
     void wait_until(const std::function<bool()>& done, const std::string& what);
 
-    /// Clicks where that button stands in the headless game, and there as well.
-    void click(Play& mirror, Kind button);
+    /// Clicks a place of the headless game's room, on the screen and in that game as well.
+    void click(Play& mirror, Vec place);
+    void click(Play& mirror, Kind button) { click(mirror, mirror.place_of(button)); }
     void xdotool(std::vector<std::string> arguments);
 
 private:

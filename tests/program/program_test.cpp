@@ -77,7 +77,7 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
 
     Play mirror{veteran, Room::mainroom};
     desk.wait_to_see(mirror.run(30), "the title");
-    desk.click(mirror, Kind::mainclicktostart);
+    desk.click(mirror, menu_size / 2);
     desk.wait_to_see(mirror.run(30), "the main menu");
     desk.click(mirror, Kind::object108);
     desk.wait_to_see(mirror.run(30), "the mode pick");
@@ -98,9 +98,9 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     mirror.state().health = -100;
     desk.wait_to_see(mirror.run(130), "the death screen");
 
-    // Its buttons come last, and are too small to be made out from afar.
+    // Its buttons come last, and are too small to be made out from afar: so keep clicking.
     desk.click(mirror, Kind::dead_highscore);
-    desk.wait_to_see(mirror.run(20), "the name panel");
+    desk.wait_to_see(mirror.run(20), "the name panel", [&] { desk.xdotool({"click", "1"}); });
     desk.xdotool({"type", "Ada"});
     desk.click(mirror, Kind::submitscores);
     desk.wait_to_see(mirror.enter(Room::leaderroom).run(30), "the board");
