@@ -1,7 +1,7 @@
 #include "enemies/announcement.hpp"
 
 #include "enemies/kinds.hpp"
-#include "shell/effect.hpp"
+#include "player/paired.hpp"
 #include "shell/mode.hpp"
 
 namespace murk {
@@ -24,30 +24,19 @@ constexpr EffectStyle long_beams = siren_light(4, 0.5, 0, 0.5, 5);
 constexpr EffectStyle short_beams = siren_light({-2, 2}, 0.5, 5, 0.6, -5);
 constexpr EffectStyle glow = siren_light({-10, 10}, 0.2, 5, 0.6, 0);
 
-class Siren : public Effect {
+class WailingSiren final : public Paired {
 public:
-    using Effect::Effect;
-
-protected:
-    void on_create() override {
-        Effect::on_create();
-        spawn(Kind::siren3);
-    }
-};
-
-class WailingSiren final : public Siren {
-public:
-    using Siren::Siren;
+    using Paired::Paired;
 
 private:
     void on_create() override {
-        Siren::on_create();
+        Paired::on_create();
         world().loop_in_room(Sound::zombsiren);
         audio().set_gain(Sound::zombsiren, 0.2, 1);
     }
 
     void on_alarm(int alarm) override {
-        Siren::on_alarm(alarm);
+        Paired::on_alarm(alarm);
         if (alarm == start_fading) audio().set_gain(Sound::zombsiren, 0, 500);
     }
 
@@ -106,8 +95,10 @@ void announce_wave(const Object& generator) {
 }
 
 void add_announcements(Kinds& kinds) {
-    kinds.add<Siren>(Kind::siren1, {.sprite = Sprite::sired, .depth = Depth::light}, &long_beams);
-    kinds.add<WailingSiren>(Kind::siren2, {.sprite = Sprite::sired, .depth = Depth::light}, &short_beams);
+    kinds.add<Paired>(Kind::siren1, {.sprite = Sprite::sired, .depth = Depth::light}, &long_beams,
+                      Kind::siren3);
+    kinds.add<WailingSiren>(Kind::siren2, {.sprite = Sprite::sired, .depth = Depth::light}, &short_beams,
+                            Kind::siren3);
     kinds.add<Effect>(Kind::siren3, {.sprite = Sprite::sprite32, .depth = Depth::light}, &glow);
     kinds.add<WaveBanner>(Kind::showlevelwave, {.depth = Depth::banner});
 }

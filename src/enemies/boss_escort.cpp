@@ -30,6 +30,7 @@ constexpr std::array<HealthBand, 5> health_bands{{{80, 1000}, {60, 81}, {40, 61}
 
 constexpr Band<Strength> boss1_strengths[]{{6, {5, 5, 8}},     {11, {10, 7, 11}},  {16, {15, 12, 16}},
                                            {21, {15, 17, 20}}, {26, {15, 20, 25}}, {31, {15}}};
+// Boss 2's escorts outlive it and serve in each later fight, but the waves between switch them off.
 constexpr Band<Strength> boss2_strengths[]{
     {6, {5, 3, 5}}, {11, {10, 7, 12}}, {16, {15, 12, 15}}, {21, {0, 7, 11}}, {26, {0}}};
 

@@ -1,6 +1,8 @@
 #include "enemies/kinds.hpp"
 #include "enemies/scatter.hpp"
 #include "player/body.hpp"
+#include "player/hit_sounds.hpp"
+#include "player/kind_table.hpp"
 
 namespace murk {
 namespace {
@@ -49,7 +51,7 @@ class Can final : public Body {
 
     void on_step() override {
         angle += turning_;
-        if (healthzom < 1) burst();
+        if (below(healthzom, 1)) burst();
         each(Kind::objplay_weapon, [this](const Instance& player) {
             if (overlaps(player) && player.position.y != position.y)
                 angle += player.position.y < position.y ? 2 : -2;
@@ -69,7 +71,7 @@ class Can final : public Body {
             push_apart(other, Yield::self);
             speed = 0;
             break;
-        default: take_hit(*std::ranges::find(dents, other.kind(), &Dent::shot), other);
+        default: take_hit(*row_for(other.kind(), dents, &Dent::shot), other);
         }
     }
 
@@ -89,8 +91,7 @@ class Can final : public Body {
     }
 
     void scrape() {
-        if (std::ranges::none_of(scrapes, [this](Sound sound) { return audio().is_playing(sound); }))
-            play(random().pick(scrapes));
+        if (!is_any_playing(audio(), scrapes)) play(random().pick(scrapes));
     }
 
     void burst() {
@@ -104,14 +105,13 @@ class Can final : public Body {
 } // namespace
 
 void add_cans(Kinds& kinds) {
-    std::vector touches{Kind::canhitbox, Kind::hitbox_objplayer, Kind::obj_cancan, Kind::object18,
-                        Kind::wall_topbottom};
-    std::ranges::transform(dents, std::back_inserter(touches), &Dent::shot);
-
+    const auto touches = kinds_in(
+        dents, &Dent::shot,
+        {Kind::canhitbox, Kind::hitbox_objplayer, Kind::obj_cancan, Kind::object18, Kind::wall_topbottom});
     kinds.add(Kind::can_group, {});
     kinds.add<Can>(Kind::obj_cancan, {.sprite = Sprite::topcan_explode,
                                       .depth = Depth::can,
-                                      .touches = std::move(touches),
+                                      .touches = touches,
                                       .group = Kind::can_group});
 }
 

@@ -13,7 +13,7 @@ public:
     Explosion() : Effect{&fireball} {}
 
 private:
-    static constexpr int second_flash = first_free_alarm;
+    enum Alarm { second_flash = first_free_alarm };
 
     void on_create() override {
         sprite = random().pick({Sprite::explode2, Sprite::explode1});
@@ -43,7 +43,7 @@ class BlastArea final : public Object {
 
     void on_step() override {
         rumble(0.5);
-        if (scale.x < 0.75) scale += 0.1;
+        if (below(scale.x, 0.75)) scale += 0.1;
     }
 
     void on_destroy() override { rumble(0); }

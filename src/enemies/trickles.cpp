@@ -16,15 +16,21 @@ class PacifismGenerator final : public Object {
         state().level = 1;
         state().levelscore = 0;
         arm(announce, 30);
-        arm(spawn_zombie, frames_per_second);
     }
 
     void on_alarm(int alarm) override {
         if (alarm == announce) return announce_wave(*this);
         ++state().level;
         scatter(*this, Kind::zombiepacifist, 1);
-        arm(spawn_zombie, frames_per_second);
+        waiting_ = false;
     }
+
+    void on_step() override {
+        if (!waiting_) arm(spawn_zombie, frames_per_second);
+        waiting_ = true;
+    }
+
+    bool waiting_ = false; ///< The next zombie is timed.
 };
 
 struct Litter {

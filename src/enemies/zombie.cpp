@@ -1,6 +1,8 @@
 // A zombie's life. Its end is in zombie_death.cpp.
 
 #include "enemies/zombie.hpp"
+#include "player/kind_table.hpp"
+#include "player/the_player.hpp"
 
 namespace murk {
 namespace {
@@ -10,18 +12,12 @@ constexpr int stun_frames = 10;
 constexpr int frames_to_arrive = 1200;
 constexpr int frames_between_arrival_checks = 100;
 
-template <class Row>
-const Row* row_for(Kind kind, std::span<const Row> rows, Kind Row::*key) {
-    const auto found = std::ranges::find(rows, kind, key);
-    return found == rows.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 Traits Zombie::traits_of(const Breed& breed) {
     std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
-    std::ranges::transform(breed.shoves, std::back_inserter(touches), &Shove::body);
-    std::ranges::transform(breed.wounds, std::back_inserter(touches), &Wound::shot);
+    touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
+    touches = kinds_in(breed.wounds, &Wound::shot, std::move(touches));
     return {.sprite = breed.looks.front(), .depth = Depth::zombie, .touches = std::move(touches)};
 }
 
@@ -60,7 +56,7 @@ void Zombie::on_alarm(int alarm) {
 
 void Zombie::walk() {
     if (go_)
-        step_toward(the(Kind::objplay_weapon).position, spd_ + breed_.lunge(random()));
+        step_toward(the_player(*this).position, spd_ + breed_.lunge(random()));
     else
         step_toward(the(breed_.entrance.marker).position, entering_step);
 }

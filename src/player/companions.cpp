@@ -2,6 +2,7 @@
 
 #include "player/body.hpp"
 #include "player/kinds.hpp"
+#include "player/the_player.hpp"
 
 namespace murk {
 namespace {
@@ -10,8 +11,8 @@ constexpr double walk_cycle_speed = 0.1;
 
 class AimLayer final : public Object {
     void on_end_step() override {
-        position = the(Kind::objplay_weapon).position;
-        angle = the(on_windows() ? Kind::objplay_weapon : Kind::analogcontrol).angle;
+        position = the_player(*this).position;
+        angle = (on_windows() ? the_player(*this) : the(Kind::analogcontrol)).angle;
     }
 };
 
@@ -30,7 +31,7 @@ class Legs final : public Object {
 
     // After the motion, or at speed the legs would trail behind the body.
     void on_end_step() override {
-        position = the(Kind::objplay_weapon).position;
+        position = the_player(*this).position;
         if (!on_windows()) angle = the(Kind::analogcontrol2).angle;
         if (!state().anamove2)
             show(Sprite::g_w_n, 0, 0);
@@ -41,7 +42,7 @@ class Legs final : public Object {
 
 /// The legs of Windows, which walk whenever the player has moved.
 class TrackingLegs final : public Object {
-    void on_step() override { position = the(Kind::objplay_weapon).position; }
+    void on_step() override { position = the_player(*this).position; }
 
     void on_end_step() override {
         angle = direction_of(previous_position - position);
@@ -55,7 +56,7 @@ class TrackingLegs final : public Object {
 /// Gives way to a can, but is back on the player by the next step: in effect the can is shoved.
 class BodyBox final : public Body {
     void on_create() override { mass = 700; }
-    void on_step() override { position = the(Kind::objplay_weapon).position; }
+    void on_step() override { position = the_player(*this).position; }
     void on_touch(Instance& can) override { push_apart(can, Yield::both); }
 };
 
@@ -74,7 +75,7 @@ class MagnetRing final : public Object {
         angle += 1;
     }
 
-    void on_end_step() override { position = the(Kind::objplay_weapon).position; }
+    void on_end_step() override { position = the_player(*this).position; }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "player/drops.hpp"
 
 #include "player/ammunition.hpp"
+#include "player/kind_table.hpp"
 #include "player/kinds.hpp"
 #include "player/nuke.hpp"
 #include "player/power_ups.hpp"
@@ -189,16 +190,16 @@ private:
 
 void add_drops(Kinds& kinds) {
     for (const DropRule& rule : supplies)
-        kinds.add<Supply>(rule.kind, {rule.sprite, Depth::drop}, rule);
+        kinds.add<Supply>(rule.kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule);
     for (const DropRule& rule : bones)
-        kinds.add<Bone>(rule.kind, {rule.sprite, Depth::drop}, rule);
-    kinds.add<NukeDrop>(nuke.kind, {nuke.sprite, Depth::drop});
+        kinds.add<Bone>(rule.kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule);
+    kinds.add<NukeDrop>(nuke.kind, {.sprite = nuke.sprite, .depth = Depth::drop});
 }
 
 void add_lasting_drop(Kinds& kinds, Kind kind, Kind model, int rounds) {
-    DropRule rule = *std::ranges::find(supplies, model, &DropRule::kind);
+    DropRule rule = *row_for(model, supplies, &DropRule::kind);
     rule.amount = rounds;
-    kinds.add<Supply>(kind, {rule.sprite, Depth::drop}, rule, /*expires=*/false);
+    kinds.add<Supply>(kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule, /*expires=*/false);
 }
 
 } // namespace murk

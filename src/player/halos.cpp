@@ -58,12 +58,12 @@ private:
 
 void add_halos(Kinds& kinds) {
     for (const Halo& halo : spinners) {
-        Traits traits{halo.sprite, Depth::halo};
+        Traits traits{.sprite = halo.sprite, .depth = Depth::halo};
         if (halo.dispelled_by) traits.touches.push_back(*halo.dispelled_by);
         kinds.add<Spinner>(halo.kind, traits, &halo.style);
     }
     for (const Halo& halo : rings)
-        kinds.add<Effect>(halo.kind, {halo.sprite, Depth::flash}, &halo.style);
+        kinds.add<Effect>(halo.kind, {.sprite = halo.sprite, .depth = Depth::flash}, &halo.style);
 }
 
 } // namespace murk

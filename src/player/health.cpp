@@ -1,10 +1,9 @@
+#include "player/hit_sounds.hpp"
 #include "player/kinds.hpp"
-#include "shell/object.hpp"
+#include "player/the_player.hpp"
 
 namespace murk {
 namespace {
-
-constexpr double full_health = 100;
 
 /// Heals the player, and closes in on the screen as health falls.
 class HealthKeeper final : public Object {
@@ -33,9 +32,7 @@ class Bleeding final : public Object {
     enum Alarm { end_of_life };
 
     void on_create() override {
-        constexpr Sound hits[]{Sound::shothit_1, Sound::shothit_2, Sound::shothit_3};
-        if (std::ranges::none_of(hits, [this](Sound hit) { return audio().is_playing(hit); }))
-            spawn(Kind::bullethit_sound);
+        if (!is_any_playing(audio(), flesh_hits)) spawn(Kind::bullethit_sound);
         spawn(Kind::object34);
         spawn(Kind::object34);
 

@@ -2,6 +2,7 @@
 #include "player/drop_spawners.hpp"
 #include "player/kinds.hpp"
 #include "player/power_ups.hpp"
+#include "player/the_player.hpp"
 #include "shell/outlined_text.hpp"
 
 namespace murk {
@@ -36,7 +37,7 @@ class ScoreCounter final : public Object {
     void on_step() override {
         const double pace = room() == Room::pacifistroom ? 110 : 10;
         state().drawnscore = std::min(state().drawnscore + pace, state().levelscore);
-        if (state().roids) state().health = 100;
+        if (state().roids) state().health = full_health;
     }
 
     void on_draw(Canvas& canvas) override {
@@ -68,7 +69,7 @@ class GunIcon final : public Object {
         show_gun();
     }
 
-    void on_alarm(int /*add_count*/) override { spawn(Kind::whatgunhasammo, position - Vec{80, 25}); }
+    void on_alarm(int /*alarm*/) override { spawn(Kind::whatgunhasammo, position - Vec{80, 25}); }
     void on_step() override { show_gun(); }
 
     void show_gun() {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int none = 0;
 constexpr int end = Impact::ends;
-constexpr int spray = Impact::bleeds;
+constexpr int graze = Impact::bleeds;
 constexpr int wound = Impact::bleeds | Impact::thuds;
 constexpr int lodge = wound | Impact::ends;
 constexpr int scorch = Impact::kindles | Impact::counts | Impact::bleeds;
@@ -20,11 +20,11 @@ constexpr ImpactRow impacts[]{
     {Kind::zombiewalker2,        wound,  wound,  wound,  scorch, none},
     {Kind::zombiemouse,          wound,  wound,  wound,  none,   none},
     {Kind::zombiemouse2,         wound,  wound,  wound,  none,   none},
-    {Kind::zombiewalker_big,     wound,  wound,  wound,  spray,  none},
-    {Kind::obj_Boss,             wound,  wound,  wound,  spray,  none},
-    {Kind::obj_Boss_pickup,      wound,  wound,  wound,  spray,  none},
-    {Kind::obj_Boss_throw,       wound,  wound,  wound,  spray,  none},
-    {Kind::obj_Boss_stand,       wound,  wound,  wound | Impact::hardens, spray, none},
+    {Kind::zombiewalker_big,     wound,  wound,  wound,  graze,  none},
+    {Kind::obj_Boss,             wound,  wound,  wound,  graze,  none},
+    {Kind::obj_Boss_pickup,      wound,  wound,  wound,  graze,  none},
+    {Kind::obj_Boss_throw,       wound,  wound,  wound,  graze,  none},
+    {Kind::obj_Boss_stand,       wound,  wound,  wound | Impact::hardens, graze, none},
     {Kind::obj_Boss_run,         none,   none,   wound,  none,   none},
     {Kind::obj_bossspinning_hit, glance, glance, glance, none,   none},
     {Kind::boss2_shield,         glance, glance, glance, glance, end},
@@ -33,13 +33,13 @@ constexpr ImpactRow impacts[]{
 };
 // clang-format on
 
-struct Debris {
+struct Spray {
     int impact;
     Kind kind;
     int count = 1;
 };
 
-constexpr Debris debris[]{
+constexpr Spray sprays[]{
     {Impact::kindles, Kind::firecreate_green}, {Impact::bleeds, Kind::blooddrip, 10},
     {Impact::thuds, Kind::bullethit_sound},    {Impact::sparks, Kind::obj_spark},
     {Impact::rings, Kind::bulletglass_sound},
@@ -59,7 +59,7 @@ const ImpactRow& impacts_on(const Instance& victim) {
 }
 
 void throw_up(const Object& projectile, int impact, Vec at) {
-    for (const Debris& piece : debris)
+    for (const Spray& piece : sprays)
         for (int made = 0; (impact & piece.impact) != 0 && made < piece.count; ++made)
             projectile.spawn(piece.kind, at);
 }

@@ -2,7 +2,7 @@
 
 #include "player/kinds.hpp"
 #include "player/scattered.hpp"
-#include "player/tumble.hpp"
+#include "player/tumbling.hpp"
 
 namespace murk {
 namespace {
@@ -18,13 +18,6 @@ constexpr EffectStyle points_rising_at(double speed) {
 }
 constexpr EffectStyle points = points_rising_at(2);
 constexpr EffectStyle boss_points = points_rising_at(5);
-
-void scatter_droplet(Figure& figure, Random& random) {
-    figure.scale = {random.real(1), random.real(1)};
-    figure.angle = random.real(360);
-    figure.direction = random.whole(360);
-    figure.speed = random.whole(5);
-}
 
 void scatter_stain(Figure& figure, Random& random) {
     figure.sprite = random.pick({Sprite::blood1, Sprite::blood2});
@@ -42,39 +35,38 @@ void scatter_fire(Figure& figure, Random& random) {
     figure.scale = {random.real(1), 1 - random.real(0.5)};
 }
 
-class Droplet final : public Scattered {
+class Droplet final : public Tumbling {
 public:
-    Droplet() : Scattered{&droplet, scatter_droplet} {}
+    Droplet() : Tumbling{&droplet} {}
 
 private:
     void on_create() override {
-        Scattered::on_create();
-        tumble_ = random_tumble(random());
+        Tumbling::on_create();
+        scale = {random().real(1), random().real(1)};
+        angle = random().real(360);
+        direction = random().whole(360);
+        speed = random().whole(5);
     }
-
-    void on_step() override {
-        Scattered::on_step();
-        angle += tumble_;
-    }
-
-    double tumble_ = 0;
 };
 
 } // namespace
 
 void add_kill_effects(Kinds& kinds) {
-    kinds.add<Droplet>(Kind::blooddrip, {Sprite::blooddrip, Depth::effect});
+    kinds.add<Droplet>(Kind::blooddrip, {.sprite = Sprite::blooddrip, .depth = Depth::effect});
     kinds.add<Scattered>(Kind::object34, {.depth = Depth::stain}, &stain, &scatter_stain);
-    kinds.add<Scattered>(Kind::bloodpubobj, {Sprite::bloodpud_2, Depth::stain}, &puddle, &scatter_puddle);
-    kinds.add<Scattered>(Kind::obj_splat, {Sprite::obj_splat, Depth::shadow}, &splat);
-    kinds.add<Scattered>(Kind::firescreate, {Sprite::firespr, Depth::debris}, &fire, &scatter_fire);
-    kinds.add<Scattered>(Kind::firecreate_green, {Sprite::spr_greenfire, Depth::debris}, &fire,
+    kinds.add<Scattered>(Kind::bloodpubobj, {.sprite = Sprite::bloodpud_2, .depth = Depth::stain}, &puddle,
+                         &scatter_puddle);
+    kinds.add<Scattered>(Kind::obj_splat, {.sprite = Sprite::obj_splat, .depth = Depth::shadow}, &splat);
+    kinds.add<Scattered>(Kind::firescreate, {.sprite = Sprite::firespr, .depth = Depth::debris}, &fire,
                          &scatter_fire);
+    kinds.add<Scattered>(Kind::firecreate_green, {.sprite = Sprite::spr_greenfire, .depth = Depth::debris},
+                         &fire, &scatter_fire);
 
-    kinds.add<Effect>(Kind::obj_50pts, {Sprite::obj_50pts, Depth::popup}, &points);
-    kinds.add<Effect>(Kind::obj_100pts, {Sprite::obj_100pts, Depth::popup}, &points);
-    kinds.add<Effect>(Kind::obj_500pts, {Sprite::obj_500pts, Depth::popup}, &points);
-    kinds.add<Effect>(Kind::obj_5000pts, {Sprite::obj_5000pts, Depth::popup}, &boss_points);
+    kinds.add<Effect>(Kind::obj_50pts, {.sprite = Sprite::obj_50pts, .depth = Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_100pts, {.sprite = Sprite::obj_100pts, .depth = Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_500pts, {.sprite = Sprite::obj_500pts, .depth = Depth::popup}, &points);
+    kinds.add<Effect>(Kind::obj_5000pts, {.sprite = Sprite::obj_5000pts, .depth = Depth::popup},
+                      &boss_points);
 }
 
 } // namespace murk

@@ -10,6 +10,7 @@ void add_player_kinds(Kinds& kinds) {
     add_health(kinds);
     add_touch_sticks(kinds);
     add_projectiles(kinds);
+    add_flame(kinds);
     add_shot_effects(kinds);
     add_kill_effects(kinds);
     add_halos(kinds);

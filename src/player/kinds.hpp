@@ -14,6 +14,7 @@ void add_crosshair(Kinds& kinds);
 void add_health(Kinds& kinds);
 void add_touch_sticks(Kinds& kinds);
 void add_projectiles(Kinds& kinds);
+void add_flame(Kinds& kinds);
 void add_shot_effects(Kinds& kinds);
 void add_kill_effects(Kinds& kinds);
 void add_halos(Kinds& kinds);

@@ -85,9 +85,9 @@ void set_off_nuke(const Object& from) {
 
 void add_nuke_effects(Kinds& kinds) {
     for (const Cloud& cloud : clouds)
-        kinds.add<Effect>(cloud.kind, {cloud.sprite, cloud.depth}, &cloud.style);
-    kinds.add<NukeFlash>(Kind::obj_nukegreen, {Sprite::obj_nukegreen, Depth::veil});
-    kinds.add<Scattered>(Kind::nukenuky_spin, {Sprite::roidsradio, Depth::halo}, &warning);
+        kinds.add<Effect>(cloud.kind, {.sprite = cloud.sprite, .depth = cloud.depth}, &cloud.style);
+    kinds.add<NukeFlash>(Kind::obj_nukegreen, {.sprite = Sprite::obj_nukegreen, .depth = Depth::veil});
+    kinds.add<Scattered>(Kind::nukenuky_spin, {.sprite = Sprite::roidsradio, .depth = Depth::halo}, &warning);
 }
 
 } // namespace murk

@@ -11,12 +11,6 @@ constexpr Room in_pacifism[]{Room::PacifistPC, Room::pacifistroom};
 constexpr Room in_phone_pacifism[]{Room::pacifistroom};
 
 constexpr Pickup pickups[]{
-    {Kind::objakadrop, Gun::rifle},
-    {Kind::objshotdrop, Gun::shotgun},
-    {Kind::objflamedrop, Gun::flamethrower},
-    {Kind::objspacedrop, Gun::ray},
-    {Kind::objmoneydrop},
-    {Kind::objammodrop},
     {.drop = Kind::objbonedrop, .score = 200, .rooms = in_pacifism},
     {.drop = Kind::objbonedrop2, .score = 500, .rooms = in_pacifism},
     {.drop = Kind::objbonedrop3, .score = 700, .rooms = in_pacifism},

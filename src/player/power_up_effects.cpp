@@ -30,7 +30,7 @@ class SpeedTrail final : public Object {
 
     void on_create() override { arm(next_image, frames_between_images); }
 
-    void on_alarm(int /*next_image*/) override {
+    void on_alarm(int /*alarm*/) override {
         spawn(Kind::superfastplayer);
         arm(next_image, frames_between_images);
     }
@@ -68,8 +68,8 @@ private:
 } // namespace
 
 void add_power_up_effects(Kinds& kinds) {
-    kinds.add<Aura>(Kind::roidsfollow1, {Sprite::roidsradio, Depth::aura}, &blaze);
-    kinds.add<Aura>(Kind::roidsfollow2, {Sprite::roidsfollow2, Depth::aura}, &orbit);
+    kinds.add<Aura>(Kind::roidsfollow1, {.sprite = Sprite::roidsradio, .depth = Depth::aura}, &blaze);
+    kinds.add<Aura>(Kind::roidsfollow2, {.sprite = Sprite::roidsfollow2, .depth = Depth::aura}, &orbit);
     kinds.add<SpeedTrail>(Kind::followforspeed, {.visible = false});
     kinds.add<AfterImage>(Kind::superfastplayer, {.depth = Depth::aura});
 }

@@ -1,4 +1,4 @@
-// What the guns fire. The shooter sets a projectile's direction and speed, and the victim's own
+// Bullets and rays. The shooter sets a projectile's direction and speed, and the victim's own
 // handler decides the damage; here are the flight, the look, and what a hit throws up.
 
 #include "achievements/achievement.hpp"
@@ -7,7 +7,6 @@
 #include "player/kinds.hpp"
 #include "player/streak.hpp"
 #include "player/the_player.hpp"
-#include "player/tumble.hpp"
 #include "shell/effect.hpp"
 #include "shell/mode.hpp"
 
@@ -140,7 +139,7 @@ class RayBeam final : public Object {
         arm(end_of_life, 10);
     }
 
-    void on_alarm(int /*end_of_life*/) override { destroy(); }
+    void on_alarm(int /*alarm*/) override { destroy(); }
 
     void on_step() override {
         if (rayhit_ == hits_for_achievement && !is_tutorial(room()))
@@ -152,38 +151,13 @@ class RayBeam final : public Object {
     int rayhit_ = 0;
 };
 
-class FlamePuff final : public Object {
-    void on_create() override {
-        if (random().one_in(3)) {
-            rumble(0.15);
-            arm(end_of_rumble, 1);
-        }
-        scale = 1.5;
-        animation_speed = 0.5;
-        tumble_ = random_tumble(random());
-        arm(end_of_life, 40);
-    }
-
-    void on_alarm(int alarm) override {
-        if (alarm == end_of_life) destroy();
-        if (alarm == end_of_rumble) rumble(0);
-    }
-
-    void on_step() override { angle += tumble_; }
-    void on_touch(Instance& /*boss*/) override { arm(end_of_life, 10); }
-
-    void on_animation_end() override {
-        rumble(0);
-        destroy();
-    }
-
-    double tumble_ = 0;
-};
-
 template <class Class>
 void add_projectile(Kinds& kinds, const Ballistics& ballistics) {
     kinds.add<Class>(ballistics.kind,
-                     {Sprite::projectile_flight, Depth::streak, victims_of(ballistics.impacts)}, &ballistics);
+                     {.sprite = Sprite::projectile_flight,
+                      .depth = Depth::streak,
+                      .touches = victims_of(ballistics.impacts)},
+                     &ballistics);
 }
 
 } // namespace
@@ -194,9 +168,9 @@ void add_projectiles(Kinds& kinds) {
     add_projectile<Projectile>(kinds, pellet);
     add_projectile<Projectile>(kinds, tracer);
     add_projectile<RayBolt>(kinds, ray_bolt);
-    kinds.add<RayBeam>(Kind::obj_raysparky,
-                       {Sprite::obj_raysparky, Depth::effect, {Kind::zombiewalker, Kind::zombiewalker2}});
-    kinds.add<FlamePuff>(Kind::flameobj, {Sprite::flamessspr, Depth::effect, {Kind::boss2_objhitbox}});
+    kinds.add<RayBeam>(Kind::obj_raysparky, {.sprite = Sprite::obj_raysparky,
+                                             .depth = Depth::effect,
+                                             .touches = {Kind::zombiewalker, Kind::zombiewalker2}});
 }
 
 } // namespace murk

@@ -41,7 +41,7 @@ public:
     explicit Shaker(Rule rule) : rule_{rule} {}
 
 private:
-    void on_alarm(int /*end_of_shake*/) override { state().shakenow = Shake::none; }
+    void on_alarm(int /*alarm*/) override { state().shakenow = Shake::none; }
 
     void on_step() override {
         if (const Reach reach = rule_(state()))

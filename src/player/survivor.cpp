@@ -1,7 +1,19 @@
 #include "player/survivor.hpp"
 
+#include "player/kind_table.hpp"
+
 namespace murk {
 namespace {
+
+/// Either kind of player takes these, besides its own.
+constexpr Pickup common_pickups[]{
+    {Kind::objakadrop, Gun::rifle},
+    {Kind::objshotdrop, Gun::shotgun},
+    {Kind::objflamedrop, Gun::flamethrower},
+    {Kind::objspacedrop, Gun::ray},
+    {Kind::objmoneydrop},
+    {Kind::objammodrop},
+};
 
 constexpr double hazard_zone_damage = 3;
 
@@ -23,10 +35,10 @@ bool is_between(double value, double low, double high) {
 } // namespace
 
 Traits Survivor::traits(std::span<const Pickup> pickups) {
-    Traits traits{.sprite = Sprite::spr_g_pistol, .depth = Depth::player, .touches = {Kind::killthemzombs}};
-    for (const Pickup& pickup : pickups)
-        traits.touches.push_back(pickup.drop);
-    return traits;
+    return {.sprite = Sprite::spr_g_pistol,
+            .depth = Depth::player,
+            .touches = kinds_in(pickups, &Pickup::drop,
+                                kinds_in(common_pickups, &Pickup::drop, {Kind::killthemzombs}))};
 }
 
 void Survivor::walk_by(const WalkKeys& keys, double pace) {
@@ -47,8 +59,10 @@ void Survivor::publish_position() const {
 void Survivor::on_touch(Instance& other) {
     if (other.is(Kind::killthemzombs))
         state().health -= hazard_zone_damage;
+    else if (const Pickup* common = row_for(other.kind(), common_pickups, &Pickup::drop))
+        collect(*common, other);
     else
-        collect(*std::ranges::find(pickups_, other.kind(), &Pickup::drop), other);
+        collect(*row_for(other.kind(), pickups_, &Pickup::drop), other);
 }
 
 void Survivor::collect(const Pickup& pickup, Instance& drop) {

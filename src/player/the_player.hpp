@@ -4,11 +4,12 @@
 
 namespace murk {
 
+inline constexpr double full_health = 100;
+
 /// The player, or its touch-only copy in a room that holds that instead.
 [[nodiscard]] inline Instance& the_player(const Object& asker) {
-    return asker.the(asker.exists(Kind::obj_play_pacifist) && !asker.exists(Kind::objplay_weapon)
-                         ? Kind::obj_play_pacifist
-                         : Kind::objplay_weapon);
+    Instance* player = asker.world().find(Kind::objplay_weapon);
+    return player != nullptr ? *player : asker.the(Kind::obj_play_pacifist);
 }
 
 } // namespace murk

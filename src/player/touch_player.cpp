@@ -5,12 +5,6 @@ namespace murk {
 namespace {
 
 constexpr Pickup pickups[]{
-    {Kind::objakadrop, Gun::rifle},
-    {Kind::objshotdrop, Gun::shotgun},
-    {Kind::objflamedrop, Gun::flamethrower},
-    {Kind::objspacedrop, Gun::ray},
-    {Kind::objmoneydrop},
-    {Kind::objammodrop},
     {.drop = Kind::objbonedrop, .score = 500, .luck = 99},
     {.drop = Kind::objbonedrop2, .score = 750, .luck = 99},
     {.drop = Kind::objbonedrop3, .score = 1000, .luck = 99},

@@ -114,7 +114,7 @@ TEST(Costumes, AWholeFigureReplacesThePlayerAndAHeadSitsOnIt) {
 }
 
 TEST(Costumes, AWholeFigureFollowsEveryPoseOfTheShotgun) {
-    Field field{Device::windows, {.playerskin = 5}};
+    Field field{{.save = {.playerskin = 5}}};
     const Instance& overlay = field.spawn(Kind::skin_overlay);
     field.take(Kind::objshotdrop).hold_at({850, 100});
     for (const auto& [pose, worn] :
@@ -127,7 +127,7 @@ TEST(Costumes, AWholeFigureFollowsEveryPoseOfTheShotgun) {
 }
 
 TEST(Costumes, TheHairSwingsAfterTheHead) {
-    Field field{Device::windows, {.playerskin = 6}};
+    Field field{{.save = {.playerskin = 6}}};
     field.point_at(Field::centre - Vec{0, 300}).run(30);
     field.spawn(Kind::skin_overlay);
     const Instance& hair = field.run(2).the(Kind::hairfollow);
@@ -138,7 +138,7 @@ TEST(Costumes, TheHairSwingsAfterTheHead) {
 
 TEST(Costumes, OnlyTheChickenClucksAndNeverOverItself) {
     for (const double look : {3, 7}) {
-        Field field{Device::windows, {.playerskin = look}};
+        Field field{{.save = {.playerskin = look}}};
         field.spawn(Kind::skin_overlay);
         int most_at_once = 0;
         for (int frame = 0; frame < 6000; ++frame) {

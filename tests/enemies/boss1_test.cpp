@@ -166,6 +166,14 @@ TEST(Boss1, DiesInAnyFormAndLetsTheNextWaveCome) {
     }
 }
 
+TEST(Boss1, KilledInMidChargeLeavesTheViewAtRest) {
+    Duel duel{Kind::obj_Boss_run};
+    ASSERT_EQ(duel.endure(5).state().shakenow, Shake::tremor);
+    duel.tap(Key::space);
+    EXPECT_EQ(duel.boss(), nullptr);
+    EXPECT_EQ(duel.state().shakenow, Shake::none);
+}
+
 TEST(Boss1, FallsToThePistolAlone) {
     Duel duel{Kind::obj_Boss};
     duel.hold_at(duel.boss()->position);

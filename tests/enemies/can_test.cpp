@@ -1,4 +1,4 @@
-#include "field.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -15,7 +15,7 @@ TEST(Cans, SlideInAndStop) {
     Field field;
     const Body& can = field.add(obj_cancan);
     field.run(30);
-    EXPECT_NEAR(length(can.position - Field::middle), 30, 2);
+    EXPECT_NEAR(length(can.position - Field::afar), 30, 2);
 }
 
 TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
@@ -30,8 +30,8 @@ TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
               {flameobj, 20, 900}};
     for (const auto& [shot, hits, score] : cases) {
         SCOPED_TRACE(testing::Message{} << shot);
-        Field field{{}, {.playerskin = 3, .statdamage = 2}};
-        const Body& can = resting_can(field, Field::middle);
+        Field field{{.save = {.playerskin = 3, .statdamage = 2}}};
+        const Body& can = resting_can(field, Field::afar);
         for (int hit = 0; hit < hits; ++hit) {
             field.spawn(pistoldrawing);
             EXPECT_TRUE(field.hit(can, shot));
@@ -68,7 +68,7 @@ TEST(Cans, GoOffLinkByLinkAsFarAsTheBlastReaches) {
 TEST(Cans, AreKeptOutOfWallsAndOfEachOther) {
     for (const Kind obstacle : {object18, wall_topbottom, obj_cancan}) {
         SCOPED_TRACE(testing::Message{} << obstacle);
-        Field field{{{obstacle, Field::middle}}};
+        Field field{{.more = {{obstacle, Field::afar}}}};
         const Instance& other = field.run(10).the(obstacle);
         const Vec was_at = other.position;
         const Body& can = resting_can(field, was_at + Vec{40, 0});

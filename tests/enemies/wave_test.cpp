@@ -1,5 +1,4 @@
-#include "field.hpp"
-#include "shell/mode.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -21,7 +20,7 @@ void clear(Field& field) {
 }
 
 TEST(Waves, AreAnnouncedThenSpawnedAndFollowOnceTheFieldIsClear) {
-    Field field{{{levelgenerator1, muster}}};
+    Field field{{.more = {{levelgenerator1, muster}}}};
     EXPECT_EQ(field.run_until([&] { return field.exists(showlevelwave); }), 30);
     EXPECT_EQ(field.count(siren3), 6);
     EXPECT_EQ(field.run_until([&] { return field.exists(zombiewalker); }), 50);
@@ -64,7 +63,7 @@ TEST(Waves, FollowTheirTables) {
     };
     for (const auto& [generator, level, bonus, walkers, walkers2, big, mice, mice2] : cases) {
         SCOPED_TRACE(Message{} << generator << " at level " << level);
-        Field field{{{generator, muster}}};
+        Field field{{.more = {{generator, muster}}}};
         start_wave(field, level);
         EXPECT_EQ(field.state().levelscore, bonus);
         EXPECT_EQ(field.count(zombiewalker), walkers);
@@ -83,7 +82,7 @@ TEST(Waves, StayOpenUntilTheSecondGroupIsOut) {
         int count;
     } cases[]{{levelgenerator1, 5, 200, zombiewalker, 13}, {levelgenerator3, 22, 300, zombiewalker2, 55}};
     for (const auto& [generator, level, delay, kind, count] : cases) {
-        Field field{{{generator, muster}}};
+        Field field{{.more = {{generator, muster}}}};
         start_wave(field, level);
         clear(field);
         EXPECT_EQ(field.run_until([&] { return field.exists(kind); }), delay);
@@ -104,7 +103,7 @@ TEST(Waves, BringABossWithItsExtrasAndWaitForIt) {
     };
     for (const auto& [generator, boss, level, fewest_big, most_big, mice, mice2] : cases) {
         SCOPED_TRACE(Message{} << generator << " at level " << level);
-        Field field{{{generator, muster}, {obj_gohamham, {854, 260}}}};
+        Field field{{.more = {{generator, muster}, {obj_gohamham, {854, 260}}}}};
         start_wave(field, level);
         EXPECT_THAT(field.count(zombiewalker_big),
                     testing::AllOf(testing::Ge(fewest_big), testing::Le(most_big)));
@@ -131,8 +130,8 @@ TEST(WaveBanner, NamesTheWaveOrPacifismInEveryPlayRoom) {
 }
 
 TEST(Pacifism, AddsAZombieALevelAndAHundredPointsEverySecond) {
-    Field field{{{levelgenerator2, muster}}};
-    field.run(5 * 60 - 2);
+    Field field{{.more = {{levelgenerator2, muster}}}};
+    field.run(5 * 60 - 1);
     EXPECT_EQ(field.count(zombiepacifist), 4);
     field.run();
     EXPECT_EQ(field.count(zombiepacifist), 5);
@@ -142,7 +141,7 @@ TEST(Pacifism, AddsAZombieALevelAndAHundredPointsEverySecond) {
 }
 
 TEST(MouseTrickle, RunsOnlyWhileOneOfCorneredsWalkersLives) {
-    Field field{{{mousemaker3, {-400, 321}}}};
+    Field field{{.more = {{mousemaker3, {-400, 321}}}}};
     EXPECT_FALSE(field.run(600).exists(zombiemouse2));
     field.add(zombiewalker2);
     field.run_until([&] { return field.exists(zombiemouse2); }, 501);

@@ -1,4 +1,4 @@
-#include "field.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -30,9 +30,9 @@ TEST(Zombies, TakeSpeedAndHealthFromTheLevelOfTheirCreation) {
             field.state().level = level;
             Body& zombie = field.add(kind);
             field.state().level = 50;
-            ASSERT_EQ(field.run_until([&] { return zombie.position != Field::middle; }), 12);
+            ASSERT_EQ(field.run_until([&] { return zombie.position != Field::afar; }), 12);
             ASSERT_EQ(zombie.healthzom, health);
-            walked += length(zombie.position - Field::middle);
+            walked += length(zombie.position - Field::afar);
             field.enter(field.room());
         }
         EXPECT_NEAR(walked / samples, mean_step, 0.6);
@@ -49,8 +49,8 @@ TEST(Zombies, WalkInToTheirMarkerThenChaseAndFaceThePlayer) {
         field.run(12);
         EXPECT_THAT(zombie.position, is_near(start + along(direction_of(marker - start), 40)));
 
-        field.run_until([&] { return length(Field::player - zombie.position) < 150; });
-        EXPECT_NEAR(turn_between(zombie.angle, direction_of(Field::player - zombie.position)), 0, 15);
+        field.run_until([&] { return length(Field::centre - zombie.position) < 150; });
+        EXPECT_NEAR(turn_between(zombie.angle, direction_of(Field::centre - zombie.position)), 0, 15);
     }
 }
 
@@ -87,8 +87,8 @@ TEST(Zombies, GiveWayToEachOtherByKind) {
         const Body& a = field.add(first);
         const Body& b = field.add(second);
         field.run();
-        EXPECT_EQ(a.position != Field::middle, first_moves);
-        EXPECT_EQ(b.position != Field::middle, second_moves);
+        EXPECT_EQ(a.position != Field::afar, first_moves);
+        EXPECT_EQ(b.position != Field::afar, second_moves);
         EXPECT_EQ(a.overlaps(b), !first_moves && !second_moves);
     }
 }
@@ -114,7 +114,7 @@ TEST(Zombies, LoseHealthByShotAndDamageStat) {
     for (const auto& [shot, score, is_stopped, damage] : cases)
         for (std::size_t index = 0; index < std::size(breeds); ++index) {
             SCOPED_TRACE(Message{} << shot << " on " << breeds[index]);
-            Field field{{}, {.statdamage = 2}};
+            Field field{{.save = {.statdamage = 2}}};
             Body& zombie = field.add(breeds[index]);
             zombie.healthzom = 100;
             field.state().levelscore = 0;
@@ -157,26 +157,26 @@ TEST(Zombies, AreStunnedOrFreedByTheLastHit) {
         for (const Kind shot : shots)
             field.hit(zombie, shot);
         field.run(4);
-        EXPECT_EQ(zombie.position != Field::middle, takes_first_step);
+        EXPECT_EQ(zombie.position != Field::afar, takes_first_step);
         field.run(12);
-        EXPECT_NE(zombie.position, Field::middle);
+        EXPECT_NE(zombie.position, Field::afar);
     }
 }
 
 TEST(Walker, DrawsBloodOnThePlayersBody) {
     for (const Kind kind : {zombiewalker, zombiewalker2}) {
         Field field;
-        field.add(kind, Field::player);
-        field.spawn(hitbox_objplayer, Field::player);
+        field.add(kind, Field::centre);
+        field.spawn(hitbox_objplayer, Field::centre);
         // The player's own wounds bleed in one frame out of eleven.
         EXPECT_EQ(field.run(4).count(playerbleeding) >= 4, kind == zombiewalker) << kind;
     }
 }
 
 TEST(Walker, FallsToTheMaceForTheFullScore) {
-    Field field{{{obj_Boss_throw, {100, 100}}, {floatboss}}};
+    Field field{{.more = {{obj_Boss_throw, {100, 100}}, {floatboss}}}};
     field.add(zombiewalker);
-    field.spawn(obj_mace, Field::middle);
+    field.spawn(obj_mace, Field::afar);
     EXPECT_FALSE(field.run().exists(zombiewalker));
     EXPECT_EQ(field.state().levelscore, 100);
     EXPECT_EQ(field.state().zombieskilled, 1);
@@ -186,8 +186,8 @@ TEST(Walker, FallsToTheMaceForTheFullScore) {
 TEST(Walker, DriftsOnAfterTouchingBoss2) {
     Field field;
     field.state().boss2health = 100;
-    field.spawn(obj_Boss2, Field::middle);
-    const Body& walker = field.add(zombiewalker, Field::middle - Vec{40, 0});
+    field.spawn(obj_Boss2, Field::afar);
+    const Body& walker = field.add(zombiewalker, Field::afar - Vec{40, 0});
     field.run();
     EXPECT_FALSE(walker.overlaps(obj_bosssolid_hbox));
     field.run(5);
@@ -242,7 +242,7 @@ TEST(ZombieDeath, ByBlastOrZoneIsTalliedButNotScored) {
             Field field;
             field.add(kind);
             field.state().levelscore = 0;
-            field.spawn(cause, Field::middle);
+            field.spawn(cause, Field::afar);
 
             EXPECT_EQ(field.run().exists(kind), !is_removed);
             EXPECT_EQ(field.saved("deadzombie"), is_removed && kind != zombiepacifist);
@@ -279,7 +279,7 @@ TEST(ZombieDeath, DropsBonesByKindAndDevice) {
     };
     for (const auto& [kind, device, lots, small_bones] : cases) {
         SCOPED_TRACE(Message{} << kind << " on " << device);
-        Field field{{}, {}, device};
+        Field field{{.device = device}};
         constexpr int deaths = 6000;
         for (int death = 0; death < deaths; ++death)
             field.add(kind).destroy();
@@ -291,11 +291,11 @@ TEST(ZombieDeath, DropsBonesByKindAndDevice) {
 
 TEST(BodyParts, FlyThenLieStillBeneathTheLivingThenFade) {
     Field field;
-    const Instance& arm = field.spawn(limb_arm, Field::middle);
+    const Instance& arm = field.spawn(limb_arm, Field::afar);
     const double first_angle = arm.angle;
     EXPECT_EQ(field.run_until([&] { return arm.depth == Depth::remains; }), 25);
     EXPECT_NE(arm.angle, first_angle);
-    EXPECT_LE(length(arm.position - Field::middle), 60.01);
+    EXPECT_LE(length(arm.position - Field::afar), 60.01);
 
     const Figure landed = arm;
     field.run(774);

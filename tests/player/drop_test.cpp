@@ -97,9 +97,9 @@ TEST(Drops, MoneyScoresEverywhereAndBonesEverywhereButInThePhonesPacifism) {
     EXPECT_THAT(field.state().levelscore, AllOf(Ge(700), Le(1200)));
     EXPECT_THAT(field.the(Kind::obj_coin1).position, is_near({450, 0}));
 
-    Field on_windows{Device::windows, {}, Room::PacifistPC};
+    Field on_windows{{.room = Room::PacifistPC}};
     EXPECT_THAT(on_windows.take(Kind::objbonedrop).state().levelscore, AllOf(Ge(900), Le(1400)));
-    Field on_phone{Device::ios, {}, Room::pacifistroom};
+    Field on_phone{{.device = Device::ios, .room = Room::pacifistroom}};
     EXPECT_EQ(on_phone.take(Kind::objbonedrop).state().levelscore, 200);
 }
 
@@ -110,7 +110,7 @@ TEST(Drops, ABoneFliesToThePlayerOnlyWithinTheMagnetsReach) {
     weak.run(30);
     EXPECT_EQ(waiting.position, place);
 
-    Field strong{Device::windows, {.statmagnet = 5}};
+    Field strong{{.save = {.statmagnet = 5}}};
     const Instance& pulled = strong.spawn(Kind::objbonedrop, place);
     strong.run();
     EXPECT_THAT(pulled.position, is_near(place - Vec{9, 0}));

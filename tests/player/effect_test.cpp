@@ -9,12 +9,13 @@ TEST(Effects, EachRemovesItselfOnTime) {
         int frames;
     };
     constexpr Life lives[]{
-        {Kind::pist_flare, 4},       {Kind::ray_flare, 4},     {Kind::shotgun_hit, 5},
-        {Kind::shotsparek, 3},       {Kind::obj_spark, 6},     {Kind::blooddrip, 20},
-        {Kind::obj_splat, 12},       {Kind::obj_100pts, 25},   {Kind::obj_5000pts, 25},
-        {Kind::bullethit_sound, 30}, {Kind::flameobj, 40},     {Kind::firescreate, 201},
-        {Kind::bulletcase, 599},     {Kind::bloodpubobj, 899}, {Kind::bigafterwhite, 20},
-        {Kind::bigafterred, 20},     {Kind::obj_nuke2, 201},   {Kind::superfastplayer, 24},
+        {Kind::pist_flare, 4},        {Kind::ray_flare, 4},        {Kind::shotgun_hit, 5},
+        {Kind::shotsparek, 3},        {Kind::obj_spark, 6},        {Kind::blooddrip, 20},
+        {Kind::obj_splat, 12},        {Kind::obj_100pts, 25},      {Kind::obj_5000pts, 25},
+        {Kind::bullethit_sound, 30},  {Kind::flameobj, 40},        {Kind::firescreate, 201},
+        {Kind::bulletcase, 599},      {Kind::bloodpubobj, 899},    {Kind::bigafterwhite, 20},
+        {Kind::bigafterred, 20},      {Kind::obj_nuke2, 201},      {Kind::superfastplayer, 24},
+        {Kind::obj_smokecloud_l, 18}, {Kind::obj_boss_yellow, 17}, {Kind::deadmace, 849},
     };
     for (const auto [kind, frames] : lives) {
         Field field;

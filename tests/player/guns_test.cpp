@@ -1,17 +1,16 @@
-#include "empty_arena.hpp"
-#include "player/ammunition.hpp"
+#include "support/field.hpp"
 
 #include <set>
 
 namespace murk {
 namespace {
 
-constexpr ArenaSetup on_windows{};
-constexpr ArenaSetup on_phone{.device = Device::android};
-constexpr ArenaSetup touch_player{.device = Device::android, .player = Kind::obj_play_pacifist};
+const FieldSetup on_windows{};
+const FieldSetup on_phone{.device = Device::android};
+const FieldSetup touch_player{.device = Device::android, .player = Kind::obj_play_pacifist};
 
 struct Shot {
-    ArenaSetup setup;
+    FieldSetup setup;
     Gun gun;
     Kind projectile;
     Vec muzzle;
@@ -50,7 +49,7 @@ TEST(Guns, EachFiresItsOwnShotAtItsOwnRate) {
     for (const Shot& shot : shots) {
         SCOPED_TRACE(testing::Message{} << shot.setup.player << " " << shot.setup.device << " "
                                         << shot.projectile);
-        EmptyArena play{shot.setup};
+        Field play{shot.setup};
         play.give(shot.gun, 50);
         play.fire_toward(Heading::up).run(9);
 
@@ -63,7 +62,7 @@ TEST(Guns, EachFiresItsOwnShotAtItsOwnRate) {
             }
             ASSERT_EQ(play.count(Kind::pistoldrawing), shot.tracers);
             play.world().each(shot.projectile, [&](const Instance& projectile) {
-                EXPECT_THAT(projectile.position, is_near(play.start + Vec{shot.muzzle.y, -shot.muzzle.x}));
+                EXPECT_THAT(projectile.position, is_near(Field::centre + Vec{shot.muzzle.y, -shot.muzzle.x}));
                 EXPECT_EQ(projectile.speed, shot.speed);
                 turns.insert(rounded(projectile.direction - Heading::up));
             });
@@ -84,7 +83,7 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
               {Gun::ray, Sound::raygunsnd, 4, 4}};
     for (const auto& [gun, sound, times_played, counted] : cases) {
         SCOPED_TRACE(testing::Message{} << sound);
-        EmptyArena play;
+        Field play;
         play.give(gun, 3);
         play.run(9); // To the first tick, from which the clock keeps this gun's time.
         play.fire_toward(Heading::right);
@@ -99,25 +98,25 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
 }
 
 TEST(Guns, ClickingIsNoFasterThanTheClock) {
-    EmptyArena play;
+    Field play;
     for (int click = 0; click < 70; ++click)
         play.click(Vec{1000, 400});
     EXPECT_EQ(play.state().shotsfired, 11);
 }
 
 TEST(Guns, ReleaseEndsTheLoopAndThePoseAtOnce) {
-    EmptyArena play;
+    Field play;
     play.give(Gun::rifle, 50);
     play.fire_toward(Heading::right).run();
-    EXPECT_EQ(play.player.sprite, Sprite::spr_g_ass_s);
+    EXPECT_EQ(play.player().sprite, Sprite::spr_g_ass_s);
     EXPECT_TRUE(play.host.audio.is_playing(Sound::m16shot));
     play.release_at({}).run();
-    EXPECT_EQ(play.player.sprite, Sprite::spr_g_ass);
+    EXPECT_EQ(play.player().sprite, Sprite::spr_g_ass);
     EXPECT_FALSE(play.host.audio.is_playing(Sound::m16shot));
 }
 
 TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
-    EmptyArena play;
+    Field play;
     play.give(Gun::shotgun, 5);
     play.run(9); // To the first tick, from which the clock keeps this gun's time.
     play.fire_toward(Heading::right);
@@ -128,9 +127,9 @@ TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
 }
 
 TEST(Guns, ThePumpSparesAGunThatWasJustPickedUp) {
-    EmptyArena play;
+    Field play;
     play.give(Gun::shotgun, 5);
-    play.click(Vec{1000, 400}).spawn(Kind::objakadrop, play.player.position);
+    play.click(Vec{1000, 400}).spawn(Kind::objakadrop, play.player().position);
     play.run(30);
     EXPECT_EQ(play.times_played(Sound::shotreload), 1);
     EXPECT_EQ(play.state().gun, Gun::rifle);
@@ -144,7 +143,7 @@ TEST(Guns, ACounterPastItsCapFallsBackBelowIt) {
         int after;
     } cases[]{
         {Gun::rifle, 176, 175}, {Gun::flamethrower, 650, 640}, {Gun::shotgun, 63, 62}, {Gun::ray, 50, 49}};
-    EmptyArena play;
+    Field play;
     for (const auto& [gun, most, after] : cases) {
         play.give(gun, most);
         EXPECT_EQ(*ammunition_of(play.run().state(), gun), most);

@@ -1,5 +1,4 @@
-#include "empty_arena.hpp"
-#include "player/ammunition.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -58,21 +57,22 @@ TEST(Damage, KindsAddUpButACrowdDoesNot) {
 }
 
 TEST(Damage, AHazardZoneIgnoresTheHealthStat) {
-    EmptyArena play{{.save = {.stathealth = 0.52}}};
-    play.spawn(Kind::killthemzombs, play.start);
+    Field play{{.save = {.stathealth = 0.52}}};
+    play.spawn(Kind::killthemzombs, Field::centre);
     EXPECT_EQ(play.run(2).state().health, 94);
 }
 
-TEST(Damage, OnlyWalkersHurtTheTouchPlayer) {
-    EmptyArena play{{.save = {.stathealth = 0.52}, .device = Device::ios, .player = Kind::obj_play_pacifist}};
-    play.spawn(Kind::zombiemoveto);
+TEST(Damage, OnlyWalkersHurtTheTouchPlayerAndTheyChaseIt) {
+    Field play{{.save = {.stathealth = 0.52}, .device = Device::ios, .player = Kind::obj_play_pacifist}};
     for (const Kind kind : {Kind::zombiewalker, Kind::zombiewalker2})
         put_beside(play, kind, 40, Kind::obj_play_pacifist);
     EXPECT_EQ(play.run().state().health, 98);
+    play.destroy_all(Kind::zombiewalker2);
+    play.run_until([&] { return play.player().overlaps(Kind::zombiewalker); }, 200);
 }
 
 TEST(Health, ComesBackWhileTheOverlayThins) {
-    EmptyArena play;
+    Field play;
     const Instance& overlay = play.spawn(Kind::isdyinghealth);
     play.state().health = -10;
     for (int band = 3; const double top : {1, 26, 51, 76}) {
@@ -89,7 +89,7 @@ TEST(Health, ComesBackWhileTheOverlayThins) {
 }
 
 TEST(Health, BloodFliesWithOneHitSoundAtATime) {
-    EmptyArena play;
+    Field play;
     play.spawn(Kind::playerbleeding);
     play.spawn(Kind::playerbleeding);
     EXPECT_EQ(play.count(Kind::bullethit_sound), 1);
@@ -107,12 +107,12 @@ TEST(Collecting, AGunEmptiesTheOthersAndShowsInTheNextFrame) {
               {Kind::objflamedrop, Gun::flamethrower, Sprite::spr_g_flame},
               {Kind::objspacedrop, Gun::ray, Sprite::spr_g_ray}};
     for (const auto& [drop, gun, pose] : cases) {
-        EmptyArena play;
+        Field play;
         for (const Gun held : guns_with_ammunition)
             play.give(held, 5);
-        play.spawn(drop, play.start);
+        play.spawn(drop, Field::centre);
         play.run(2);
-        EXPECT_EQ(play.player.sprite, pose);
+        EXPECT_EQ(play.player().sprite, pose);
         for (const Gun held : guns_with_ammunition)
             EXPECT_EQ(*ammunition_of(play.state(), held) > 5, held == gun) << drop;
     }
@@ -121,17 +121,17 @@ TEST(Collecting, AGunEmptiesTheOthersAndShowsInTheNextFrame) {
 TEST(Collecting, ScoresOnlyInPacifism) {
     const struct {
         Kind drop;
-        ArenaSetup setup;
+        FieldSetup setup;
         double score;
     } cases[]{
-        {Kind::objbonedrop3, {.device = Device::ios, .mode = Mode::pacifism}, 700},
-        {Kind::objroidsdrop, {.mode = Mode::pacifism}, 3000},
-        {Kind::objnukedrop, {.mode = Mode::pacifism}, 0},
-        {Kind::objspeeddrop, {.mode = Mode::cornered}, 0},
+        {Kind::objbonedrop3, {.device = Device::ios, .room = Room::pacifistroom}, 700},
+        {Kind::objroidsdrop, {.room = Room::PacifistPC}, 3000},
+        {Kind::objnukedrop, {.room = Room::PacifistPC}, 0},
+        {Kind::objspeeddrop, {.room = Room::Playroom2PC}, 0},
     };
     for (const auto& [drop, setup, score] : cases) {
-        EmptyArena play{setup};
-        play.spawn(drop, play.start);
+        Field play{setup};
+        play.spawn(drop, Field::centre);
         EXPECT_FALSE(play.run().exists(drop));
         EXPECT_EQ(play.state().levelscore, score) << drop;
     }

@@ -37,7 +37,7 @@ TEST(PowerUps, TheSpeedTrailLooksLikeTheChosenSkin) {
                                         {3, Sprite::s3_speed},
                                         {9, Sprite::s9_speed},
                                         {-1e300, Sprite::spr_g_pistol}}) {
-        Field field{Device::windows, {.playerskin = skin}};
+        Field field{{.save = {.playerskin = skin}}};
         field.take(Kind::objspeeddrop).run(9);
 
         EXPECT_EQ(field.count(Kind::superfastplayer), 3);

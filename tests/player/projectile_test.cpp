@@ -5,8 +5,7 @@ namespace {
 
 /// Fires once by mouse, and returns one projectile of that shot, which has not moved yet.
 Instance& fire(Field& field, Gun gun, Kind projectile, double aim) {
-    field.state().gun = gun;
-    if (int* rounds = ammunition_of(field.state(), gun)) *rounds = 20;
+    field.give(gun, 20);
     const Vec pointer = Field::centre + along(aim, 300);
     field.hold_at(pointer).run().release_at(pointer);
 
@@ -26,7 +25,7 @@ void put_on_line(Body& body, const Instance& projectile, double range) {
 }
 
 Body& stand(Field& field, Kind kind, const Instance& projectile, double range) {
-    auto& body = World::as<Body>(field.spawn(kind));
+    Body& body = field.add(kind);
     put_on_line(body, projectile, range);
     return body;
 }
@@ -73,7 +72,7 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
         Field field;
         std::vector<Body*> row;
         for (int mouse = 0; mouse < 3; ++mouse)
-            row.push_back(&World::as<Body>(field.spawn(Kind::zombiemouse, {100, 900})));
+            row.push_back(&field.add(Kind::zombiemouse, {100, 900}));
         const Instance& projectile = fire(field, gun, kind, 30);
         put_on_line(*row[0], projectile, -22);
         put_on_line(*row[1], projectile, 200);
@@ -140,7 +139,7 @@ TEST(Projectiles, AMissRumblesBrieflyStreaksForTenFramesAndFliesForThirty) {
 }
 
 TEST(RayGun, ThePhonesBoltBurnsEveryWalkerOnItsLongStrideAndSevenEarnTheAchievement) {
-    Field field{Device::android};
+    Field field{{.device = Device::android}};
     Instance& bolt = field.spawn(Kind::obj_bullet_ray, {100, 100});
     bolt.move(Heading::right, 500);
     field.destroy_all(Kind::obj_raysparky);
@@ -166,7 +165,7 @@ TEST(RayGun, TheBeamEarnsTheAchievementAtExactlySevenHitsOutsideTheTutorial) {
                                                {Room::PlayroomPC, 1, 1},
                                                {Room::PlayroomPC, 2, 0},
                                                {Room::tutPC, 7, 0}}) {
-        Field field{Device::windows, {}, room};
+        Field field{{.room = room}};
         const Instance& bolt = fire(field, Gun::ray, Kind::obj_bullet_ray, 180);
         std::vector<Body*> row;
         for (int walker = 1; walker <= walkers; ++walker)

@@ -1,4 +1,4 @@
-#include "empty_arena.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -27,7 +27,7 @@ public:
     void head(double heading) {
         const Vec way = along(heading);
         if (host.device != Device::windows) {
-            hold_at(EmptyArena::walk_stick + way * 60);
+            hold_at(Field::walk_stick + way * 60);
             return;
         }
         plug_pad().push(Stick::left, way);

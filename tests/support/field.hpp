@@ -7,39 +7,43 @@
 
 namespace murk {
 
+struct FieldSetup {
+    Saved save;
+    Device device = Device::windows;
+    Room room = play_room(Mode::no_escape, device);
+    Kind player = Kind::objplay_weapon;
+    std::vector<Placement> more;
+};
+
 /// An arena without walls or waves: the player stands alone, and only what a test brings is there.
 class Field : public Play {
 public:
-    static constexpr Vec centre{850, 480};
+    static constexpr Vec centre{850, 480}; ///< Where the player starts.
+    static constexpr Vec afar{300, 200};   ///< Well out of the player's way.
+    static constexpr Vec top_marker{853, 300};
+    static constexpr Vec side_marker{60, 371};
+    static constexpr Vec aim_stick{1505, 825};
+    static constexpr Vec walk_stick{165, 825};
 
-    explicit Field(Device device = Device::windows, const Saved& save = {}, std::optional<Room> room = {})
-        : Play{save,
-               room.value_or(play_room(Mode::no_escape, device)),
-               {.device = device, .layout = layout(device)}} {}
+    explicit Field(const FieldSetup& setup = {});
 
-    [[nodiscard]] Instance& player() { return the(Kind::objplay_weapon); }
+    [[nodiscard]] Instance& player() { return the(player_); }
+    Body& add(Kind kind, Vec at = afar) { return World::as<Body>(spawn(kind, at)); }
 
+    /// As a purchase would.
+    void give(Gun gun, int rounds);
     /// Lays a drop at the player's feet, and runs the frame in which it is taken.
-    Field& take(Kind drop) {
-        spawn(drop, player().position);
-        run();
-        return *this;
-    }
-
-    int frames_until_gone(Kind kind) {
-        return run_until([&] { return !exists(kind); });
-    }
+    Field& take(Kind drop);
+    /// Holds the mouse or the aim stick.
+    Play& fire_toward(double heading);
+    /// Puts a shot on its victim for one frame of contact, and tells whether the victim stopped it.
+    bool hit(const Instance& victim, Kind shot);
+    /// How far the player gets in one frame.
+    Vec step();
+    int frames_until_gone(Kind kind);
 
 private:
-    static RoomLayout layout(Device device) {
-        RoomLayout room{{1706, 960}};
-        if (device != Device::windows) room.add({{Kind::analogcontrol}, {Kind::analogcontrol2}});
-        return room.add({{Kind::objplay_weapon, centre},
-                         {Kind::obj_bonecollection, centre},
-                         {Kind::zombiemoveto, centre},
-                         {Kind::zombiemoveto2, centre},
-                         {Kind::zombiecoinshowing, {390, 10}}});
-    }
+    Kind player_;
 };
 
 } // namespace murk

@@ -19,7 +19,7 @@ TEST(TutorialPickups, WaitForEverAndPayTheirOwnAmounts) {
     };
     for (const auto [pickup, paid, amount] : cases) {
         SCOPED_TRACE(testing::Message{} << pickup);
-        Field field{Device::windows, {}, Room::tutPC};
+        Field field{{.room = Room::tutPC}};
         field.spawn(pickup, Field::centre + Vec{300, 0});
         ASSERT_TRUE(field.run(1000).exists(pickup));
         field.hold(Key::d);

@@ -26,6 +26,7 @@ class Fight final : public Object {
         for (const Kind form : forms)
             each<Object>(form, kill);
         destroy_all({Kind::obj_Boss_runfade, Kind::checkforboss, Kind::boss_zombiegenerator});
+        state().shakenow = Shake::none; // The tremor of a charge has no timer: it would last for good.
         clear_flags_if_dead(state());
     }
 
@@ -67,7 +68,7 @@ class Indicator final : public Object {
 void add_fight(Kinds& kinds) {
     kinds.add<Fight>(Kind::floatboss, {.depth = Depth::hud});
     kinds.add<Presence>(Kind::checkforboss, {});
-    kinds.add<Indicator>(Kind::obj_boss1_health, {Sprite::obj_boss1_health, Depth::hud});
+    kinds.add<Indicator>(Kind::obj_boss1_health, {.sprite = Sprite::obj_boss1_health, .depth = Depth::hud});
 }
 
 } // namespace murk::boss1

@@ -1,6 +1,6 @@
 #include "enemies/boss1/form.hpp"
 
-#include <algorithm>
+#include "player/kind_table.hpp"
 
 namespace murk::boss1 {
 namespace {
@@ -42,14 +42,13 @@ double damage_of(const Hit& hit, int level, bool walking) {
 } // namespace
 
 Traits Form::traits(Sprite picture, std::vector<Kind> also) {
-    for (const Hit& hit : hits)
-        also.push_back(hit.weapon);
-    return {.sprite = picture, .depth = Depth::boss, .touches = std::move(also)};
+    return {
+        .sprite = picture, .depth = Depth::boss, .touches = kinds_in(hits, &Hit::weapon, std::move(also))};
 }
 
 void Form::on_touch(Instance& other) {
-    const auto* hit = std::ranges::find(hits, other.kind(), &Hit::weapon);
-    if (hit == std::end(hits)) return;
+    const Hit* hit = row_for(other.kind(), hits, &Hit::weapon);
+    if (hit == nullptr) return;
 
     state().boss1health -= damage_of(*hit, state().level, is(Kind::obj_Boss));
     state().levelscore += hit->score;

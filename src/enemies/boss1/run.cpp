@@ -3,6 +3,7 @@
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
 #include "player/shake.hpp"
+#include "player/the_player.hpp"
 
 namespace murk::boss1 {
 namespace {
@@ -16,7 +17,7 @@ class Run final : public Form {
     void on_create() override {
         play(random().pick({Sound::snd_attack1, Sound::snd_attack2, Sound::snd_attack3}));
         state().shakenow = Shake::tremor;
-        move_toward(the(Kind::objplay_weapon).position, at_level(charging_speeds, state().level));
+        move_toward(the_player(*this).position, at_level(charging_speeds, state().level));
         arm(footstep, 1);
         arm(after_image, 1);
     }

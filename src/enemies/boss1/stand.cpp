@@ -1,5 +1,6 @@
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
+#include "player/the_player.hpp"
 
 namespace murk::boss1 {
 namespace {
@@ -14,7 +15,7 @@ class Stand final : public Form {
     }
 
     void on_alarm(int /*alarm*/) override { change_into(Kind::obj_Boss_run); }
-    void on_step() override { angle = direction_of(the(Kind::objplay_weapon).position - position); }
+    void on_step() override { angle = direction_of(the_player(*this).position - position); }
     void on_destroy() override { audio().stop(Sound::snd_bossbreathe); }
 };
 

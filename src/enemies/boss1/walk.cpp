@@ -3,6 +3,7 @@
 #include "enemies/boss1/kinds.hpp"
 #include "enemies/shamble.hpp"
 #include "player/shake.hpp"
+#include "player/the_player.hpp"
 
 namespace murk::boss1 {
 namespace {
@@ -68,7 +69,7 @@ private:
     void on_destroy() override { rumble(0); }
 
     void take_step() {
-        if (canmove_ && go_) step_toward(the(Kind::objplay_weapon).position, spd + random().whole(5));
+        if (canmove_ && go_) step_toward(the_player(*this).position, spd + random().whole(5));
         if (canmove_ && !go_) step_toward(the(Kind::obj_gohamham).position, arriving_stride);
         arm(stride, frames_to_next_step(random()));
     }

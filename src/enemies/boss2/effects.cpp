@@ -1,19 +1,8 @@
 #include "enemies/boss2/kinds.hpp"
-#include "shell/effect.hpp"
+#include "player/paired.hpp"
 
 namespace murk::boss2 {
 namespace {
-
-class Flare final : public Effect {
-public:
-    using Effect::Effect;
-
-private:
-    void on_create() override {
-        Effect::on_create();
-        spawn(Kind::shotsparek);
-    }
-};
 
 constexpr EffectStyle large_flare{.scale = 1.5, .life = 4};
 constexpr EffectStyle small_flare{.scale = 0.8, .life = 4};
@@ -32,7 +21,7 @@ constexpr EffectStyle billow(double heading, double speed, double scale, double 
             .speed = speed,
             .growth = growth,
             .fade = 0.05,
-            .faintest = 0.1};
+            .faintest = 0.11};
 }
 
 constexpr Puff puffs[]{
@@ -64,25 +53,27 @@ private:
         Effect::on_step();
         if (const Instance* boss = world().find(Kind::obj_Boss2_bash)) position = boss->position;
         if (below(scale.x, 2)) scale += 0.02;
-        if (dying_down_) alpha -= 0.05;
+        if (fade_) alpha -= 0.05;
         if (below(alpha, 0.05)) destroy();
-        if (exists(Kind::obj_smokecloud_l)) dying_down_ = true;
+        if (exists(Kind::obj_smokecloud_l)) fade_ = true;
     }
 
-    bool dying_down_ = false;
+    bool fade_ = false;
 };
 
 } // namespace
 
 void add_effects(Kinds& kinds) {
-    kinds.add<Flare>(Kind::boss2_flare, {Sprite::boss2_flare, Depth::effect}, &large_flare);
-    kinds.add<Flare>(Kind::boss2_flare2, {Sprite::boss2_flare2, Depth::effect}, &small_flare);
+    kinds.add<Paired>(Kind::boss2_flare, {.sprite = Sprite::boss2_flare, .depth = Depth::effect},
+                      &large_flare, Kind::shotsparek);
+    kinds.add<Paired>(Kind::boss2_flare2, {.sprite = Sprite::boss2_flare2, .depth = Depth::effect},
+                      &small_flare, Kind::shotsparek);
     for (const Puff& puff : puffs)
-        kinds.add<Effect>(puff.kind, {Sprite::smoke_cloud, puff.depth}, &puff.style);
+        kinds.add<Effect>(puff.kind, {.sprite = Sprite::smoke_cloud, .depth = puff.depth}, &puff.style);
 
-    kinds.add<Wind>(Kind::obj_cyclone, {Sprite::obj_cyclone, Depth::aura}, &outer_wind);
-    kinds.add<Wind>(Kind::smallcyclone, {Sprite::smallcyclone, Depth::zombie}, &dark_wind);
-    kinds.add<Wind>(Kind::smallcyclone2, {Sprite::smallcyclone2, Depth::aura}, &pale_wind);
+    kinds.add<Wind>(Kind::obj_cyclone, {.sprite = Sprite::obj_cyclone, .depth = Depth::aura}, &outer_wind);
+    kinds.add<Wind>(Kind::smallcyclone, {.sprite = Sprite::smallcyclone, .depth = Depth::zombie}, &dark_wind);
+    kinds.add<Wind>(Kind::smallcyclone2, {.sprite = Sprite::smallcyclone2, .depth = Depth::aura}, &pale_wind);
 }
 
 } // namespace murk::boss2

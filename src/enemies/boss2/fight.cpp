@@ -28,7 +28,8 @@ class Indicator final : public Object {
     }
 
     void on_end_step() override {
-        if (!is_spent(state().boss2health))
+        const bool fade = is_spent(state().boss2health);
+        if (!fade)
             alpha = 1;
         else if (above(alpha, 0.4))
             alpha -= 0.03;
@@ -39,7 +40,7 @@ class Indicator final : public Object {
 
 void add_fight(Kinds& kinds) {
     kinds.add<Fight>(Kind::boss2_drop_init, {.depth = Depth::hud});
-    kinds.add<Indicator>(Kind::obj_boss2_health, {Sprite::obj_boss2_health, Depth::hud});
+    kinds.add<Indicator>(Kind::obj_boss2_health, {.sprite = Sprite::obj_boss2_health, .depth = Depth::hud});
 }
 
 } // namespace murk::boss2

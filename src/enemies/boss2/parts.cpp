@@ -2,8 +2,7 @@
 #include "enemies/boss.hpp"
 #include "enemies/boss2/kinds.hpp"
 #include "player/body.hpp"
-
-#include <algorithm>
+#include "player/kind_table.hpp"
 
 namespace murk::boss2 {
 namespace {
@@ -76,7 +75,7 @@ public:
 
 private:
     void on_touch(Instance& weapon) override {
-        const Hit& hit = *std::ranges::find(hits, weapon.kind(), &Hit::weapon);
+        const Hit& hit = *row_for(weapon.kind(), hits, &Hit::weapon);
         state().boss2health -= hit.damage[at_level(damage_columns, state().level)] * state().statdamage;
         state().levelscore += hit.lingers ? 3 : 10;
         if (hit.lingers) return;
@@ -130,12 +129,8 @@ Traits mask(Sprite shape, std::vector<Kind> touches) {
 } // namespace
 
 void add_parts(Kinds& kinds) {
-    std::vector<Kind> weapons;
-    for (const Hit& hit : hits)
-        weapons.push_back(hit.weapon);
-
     kinds.add<Shield>(Kind::boss2_shield, mask(Sprite::boss2_shield, {Kind::flameobj}));
-    kinds.add<DamageBox>(Kind::boss2_objhitbox, mask(Sprite::boss2_objhitbox, weapons));
+    kinds.add<DamageBox>(Kind::boss2_objhitbox, mask(Sprite::boss2_objhitbox, kinds_in(hits, &Hit::weapon)));
     kinds.add<BodyBox>(Kind::obj_bosssolid_hbox, mask(Sprite::obj_bosssolid_hbox, {Kind::zombiewalker}));
     kinds.add<SpinArea>(Kind::obj_bossspinning_hit,
                         mask(Sprite::obj_bossspinning_hit, {Kind::zombiewalker, Kind::zombiewalker2}));

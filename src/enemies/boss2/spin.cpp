@@ -70,7 +70,7 @@ class Spin final : public Form {
 } // namespace
 
 void add_spin(Kinds& kinds) {
-    kinds.add<Spin>(Kind::obj_Boss2_bash, {Sprite::obj_Boss2_bash, Depth::boss});
+    kinds.add<Spin>(Kind::obj_Boss2_bash, {.sprite = Sprite::obj_Boss2_bash, .depth = Depth::boss});
 }
 
 } // namespace murk::boss2

@@ -28,11 +28,12 @@ protected:
         if (alarm == cease_fire) turn_into(next_);
     }
 
-    double turn_ = 0; ///< Degrees a frame.
+    bool turnstop_ = true; ///< It is done with swinging round, and sweeps.
+    bool turnme_ = false;  ///< Clockwise.
 
 private:
     void on_end_step() override {
-        angle += turn_;
+        if (turnstop_) angle += turnme_ ? -1 : 1;
         if (same(frame, firing_frame)) fire();
     }
 
@@ -57,14 +58,14 @@ public:
 private:
     void on_create() override {
         Sweep::on_create();
-        turn_ = random().pick({1, -1});
+        turnme_ = random().one_in(2);
     }
 };
 
 /// Swings round to the corner, then rakes it to and fro.
 class CornerSweep final : public Sweep {
 public:
-    CornerSweep() : Sweep{Kind::Boss2_tomiddle} {}
+    CornerSweep() : Sweep{Kind::Boss2_tomiddle} { turnstop_ = false; }
 
 private:
     static constexpr double near_edge_of_corner = 210;
@@ -72,26 +73,24 @@ private:
 
     void on_alarm(int alarm) override {
         Sweep::on_alarm(alarm);
-        if (alarm == reverse) start_stroke(-turn_);
+        if (alarm != reverse) return;
+        turnme_ = !turnme_;
+        arm(reverse, frames_per_stroke);
     }
 
     void on_step() override {
-        if (turn_ != 0) return;
+        if (turnstop_) return;
         angle += 6;
-        if (above(angle, near_edge_of_corner)) start_stroke(1);
-    }
-
-    void start_stroke(double turn) {
-        turn_ = turn;
-        arm(reverse, frames_per_stroke);
+        turnstop_ = above(angle, near_edge_of_corner);
+        if (turnstop_) arm(reverse, frames_per_stroke);
     }
 };
 
 } // namespace
 
 void add_sweeps(Kinds& kinds) {
-    kinds.add<Burst>(Kind::Boss2_shooting2, {Sprite::Boss2_shooting, Depth::boss});
-    kinds.add<CornerSweep>(Kind::Boss2_shooting, {Sprite::Boss2_shooting, Depth::boss});
+    kinds.add<Burst>(Kind::Boss2_shooting2, {.sprite = Sprite::Boss2_shooting, .depth = Depth::boss});
+    kinds.add<CornerSweep>(Kind::Boss2_shooting, {.sprite = Sprite::Boss2_shooting, .depth = Depth::boss});
 }
 
 } // namespace murk::boss2

@@ -1,6 +1,7 @@
 #include "enemies/boss.hpp"
 #include "enemies/boss2/form.hpp"
 #include "enemies/boss2/kinds.hpp"
+#include "player/the_player.hpp"
 
 namespace murk::boss2 {
 namespace {
@@ -39,11 +40,12 @@ protected:
         arm(footstep, 32);
     }
 
-    void walk_toward(Vec goal, double step_length) {
+    void turn_toward(Vec goal) {
         const double turn = turn_between(angle, direction_of(goal - position));
         if (above(std::abs(turn), turning_speed)) angle += std::copysign(turning_speed, turn);
-        step_toward(goal, step_length, Kind::obj_killzombie);
     }
+
+    void stamp_toward(Vec goal, double step_length) { step_toward(goal, step_length, Kind::obj_killzombie); }
 
 private:
     Footsteps footsteps_;
@@ -51,7 +53,7 @@ private:
 
 /// Makes for where the player last stood, which gives the player time to get behind its shield.
 class Chase final : public Walk {
-    enum ChaseAlarm { take_aim = first_free_alarm, open_fire };
+    enum Alarm { take_aim = first_free_alarm, open_fire };
 
     void on_create() override {
         Walk::on_create();
@@ -72,7 +74,8 @@ class Chase final : public Walk {
     }
 
     void on_step() override {
-        walk_toward(movetowards_, chasing_speed);
+        turn_toward(movetowards_);
+        stamp_toward(movetowards_, chasing_speed);
         if (position.x < cornering_boss_x && player().x < cornered_player_x)
             turn_into(Kind::Boss2_tocorner);
         else if (position.y > lowest_y)
@@ -86,7 +89,7 @@ class Chase final : public Walk {
         arm(take_aim, 120);
     }
 
-    [[nodiscard]] Vec player() const { return the(Kind::objplay_weapon).position; }
+    [[nodiscard]] Vec player() const { return the_player(*this).position; }
 
     Vec movetowards_;
 };
@@ -97,7 +100,11 @@ public:
     March(Kind marker, Kind attack) : marker_{marker}, attack_{attack} {}
 
 private:
-    void on_step() override { walk_toward(the(marker_).position, marching_speed); }
+    void on_step() override {
+        const Vec goal = the(marker_).position;
+        stamp_toward(goal, marching_speed);
+        turn_toward(goal);
+    }
 
     void on_touch(Instance& /*marker*/) override {
         state().shakenow = Shake::none;
@@ -109,13 +116,15 @@ private:
 };
 
 void add_march(Kinds& kinds, Kind form, Kind marker, Kind attack) {
-    kinds.add<March>(form, {Sprite::obj_Boss2, Depth::boss, {marker}}, marker, attack);
+    kinds.add<March>(form, {.sprite = Sprite::obj_Boss2, .depth = Depth::boss, .touches = {marker}}, marker,
+                     attack);
 }
 
 } // namespace
 
 void add_walks(Kinds& kinds) {
-    kinds.add<Chase>(Kind::obj_Boss2, {Sprite::obj_Boss2, Depth::boss, {Kind::obj_killzombie}});
+    kinds.add<Chase>(Kind::obj_Boss2,
+                     {.sprite = Sprite::obj_Boss2, .depth = Depth::boss, .touches = {Kind::obj_killzombie}});
     add_march(kinds, Kind::Boss2_tocorner, Kind::boss2_mark_cornered, Kind::Boss2_shooting);
     add_march(kinds, Kind::Boss2_tomiddle, Kind::boss2_mark_middle, Kind::obj_Boss2_bash);
 }
