@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/debris.hpp"
+#include "player/effects/debris.hpp"
 
 namespace murk {
 

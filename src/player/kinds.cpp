@@ -6,22 +6,26 @@ void add_player_kinds(Kinds& kinds) {
     add_player(kinds);
     add_touch_player(kinds);
     add_companions(kinds);
-    add_crosshair(kinds);
     add_health(kinds);
+    add_crosshair(kinds);
     add_touch_sticks(kinds);
+
     add_projectiles(kinds);
     add_flame(kinds);
+
     add_shot_effects(kinds);
     add_kill_effects(kinds);
     add_halos(kinds);
+    add_text_popups(kinds);
+
     add_drops(kinds);
+    add_drop_spawners(kinds);
     add_nuke_effects(kinds);
     add_power_up_effects(kinds);
+
     add_scenery(kinds);
     add_shakers(kinds);
     add_hud(kinds);
-    add_text_popups(kinds);
-    add_drop_spawners(kinds);
 }
 
 } // namespace murk

@@ -1,4 +1,4 @@
-#include "player/drops.hpp"
+#include "player/drops/drops.hpp"
 #include "tutorial/kinds.hpp"
 
 namespace murk {

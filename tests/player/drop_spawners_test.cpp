@@ -1,4 +1,4 @@
-#include "player/drop_spawners.hpp"
+#include "player/drops/drop_spawners.hpp"
 #include "support/test.hpp"
 
 namespace murk {

@@ -1,4 +1,4 @@
-#include "player/shake.hpp"
+#include "player/arena/shake.hpp"
 #include "support/test.hpp"
 
 namespace murk {

@@ -1,6 +1,6 @@
 #include "enemies/boss1/kinds.hpp"
 #include "enemies/boss1/mace.hpp"
-#include "player/paired.hpp"
+#include "player/effects/paired.hpp"
 
 namespace murk::boss1 {
 namespace {

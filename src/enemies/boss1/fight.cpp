@@ -1,5 +1,5 @@
-#include "enemies/boss.hpp"
 #include "enemies/boss1/kinds.hpp"
+#include "enemies/bosses/boss.hpp"
 
 namespace murk::boss1 {
 namespace {

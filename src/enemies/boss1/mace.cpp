@@ -2,7 +2,7 @@
 
 #include "enemies/boss1/kinds.hpp"
 #include "enemies/chicken.hpp"
-#include "player/shake.hpp"
+#include "player/arena/shake.hpp"
 
 namespace murk::boss1 {
 namespace {

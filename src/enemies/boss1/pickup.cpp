@@ -1,9 +1,9 @@
-#include "enemies/boss.hpp"
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
 #include "enemies/boss1/mace.hpp"
+#include "enemies/bosses/boss.hpp"
 #include "enemies/chicken.hpp"
-#include "player/shake.hpp"
+#include "player/arena/shake.hpp"
 
 namespace murk::boss1 {
 namespace {

@@ -1,8 +1,8 @@
 #include "enemies/bands.hpp"
-#include "enemies/boss.hpp"
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
-#include "player/shake.hpp"
+#include "enemies/bosses/boss.hpp"
+#include "player/arena/shake.hpp"
 #include "player/the_player.hpp"
 
 namespace murk::boss1 {

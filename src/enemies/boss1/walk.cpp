@@ -1,8 +1,8 @@
-#include "enemies/boss.hpp"
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
-#include "enemies/shamble.hpp"
-#include "player/shake.hpp"
+#include "enemies/bosses/boss.hpp"
+#include "enemies/zombies/shamble.hpp"
+#include "player/arena/shake.hpp"
 #include "player/the_player.hpp"
 
 namespace murk::boss1 {

@@ -1,6 +1,6 @@
 #include "enemies/boss2/kinds.hpp"
-#include "player/impacts.hpp"
-#include "player/streak.hpp"
+#include "player/guns/impacts.hpp"
+#include "player/guns/streak.hpp"
 #include "shell/object.hpp"
 
 namespace murk::boss2 {

@@ -1,5 +1,5 @@
 #include "enemies/boss2/kinds.hpp"
-#include "player/paired.hpp"
+#include "player/effects/paired.hpp"
 
 namespace murk::boss2 {
 namespace {

@@ -1,5 +1,5 @@
-#include "enemies/boss.hpp"
 #include "enemies/boss2/kinds.hpp"
+#include "enemies/bosses/boss.hpp"
 
 namespace murk::boss2 {
 namespace {

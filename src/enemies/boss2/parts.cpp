@@ -1,6 +1,6 @@
 #include "enemies/bands.hpp"
-#include "enemies/boss.hpp"
 #include "enemies/boss2/kinds.hpp"
+#include "enemies/bosses/boss.hpp"
 #include "player/body.hpp"
 #include "player/kind_table.hpp"
 

@@ -1,6 +1,6 @@
-#include "enemies/boss.hpp"
 #include "enemies/boss2/form.hpp"
 #include "enemies/boss2/kinds.hpp"
+#include "enemies/bosses/boss.hpp"
 #include "player/the_player.hpp"
 
 namespace murk::boss2 {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "enemies/bands.hpp"
+#include "enemies/zombies/shamble.hpp"
+#include "player/body.hpp"
+
+// All in which one kind of zombie differs from another. The tables are in breeds.cpp.
+
+namespace murk {
+
+/// Where it comes in.
+struct Entrance {
+    Kind marker;
+    bool (*is_passed)(Vec position);
+};
+
+/// Health lost: a fixed part, and a part that the damage stat multiplies.
+struct Damage {
+    double fixed = 0;
+    double scaled = 0;
+};
+
+enum class Flinch : std::uint8_t {
+    stunned,
+    jolted,       ///< Stunned for a single frame.
+    kept_stunned, ///< A running stun starts over, but a free zombie stays free.
+    freed,
+};
+
+/// What one frame of contact with a shot does.
+struct Wound {
+    Kind shot;
+    Damage damage;
+    int score = 10;
+    int stains = 1;
+    Flinch flinch = Flinch::stunned;
+    bool stops_shot = true;
+    bool harmless_outside = false; ///< No damage while it is above the room.
+};
+
+/// How it parts from a body that it overlaps.
+struct Shove {
+    Kind body;
+    Body::Yield who;
+    double stride = 1;
+};
+
+/// What a death leaves on the floor. Each fire is given as the farthest corner of where it may stand.
+struct Remains {
+    std::span<const Kind> pieces;
+    std::span<const Vec> fires;     ///< Under the flamethrower; in green, under the nuke.
+    std::span<const Vec> ray_fires; ///< Under the ray gun.
+    bool has_second_puddle = false;
+    bool follow_any_removal = false; ///< Otherwise only a kill leaves them.
+};
+
+/// A roll picks one of so many lots; the first lots are bones, the rest blanks.
+struct BoneOdds {
+    std::span<const Kind> bones;
+    int lots_on_windows = 0;
+    int lots_on_phones = lots_on_windows;
+};
+
+struct Breed {
+    std::span<const Sprite> looks;
+    double animation_speed = 0.1;
+    std::optional<double> mass; ///< Unless given, the area of its first look.
+    Groans groans = zombie_groans;
+
+    Entrance entrance;
+    std::span<const Band<double>> speeds;
+    double (*lunge)(Random& random); ///< Added to the length of each chasing step.
+    std::span<const Shove> shoves;
+
+    std::span<const Band<double>> healths;
+    std::span<const Wound> wounds;
+    std::span<const Kind> other_contacts;
+
+    int arrival_score = 0;
+    int kill_score = 100;
+    bool has_nuke_bonus = true;
+    /// Its removal counts in the saved total and shows the popup, and it is removed if it never comes in.
+    bool is_tallied = true;
+    Kind popup;
+    Remains remains;
+    BoneOdds bone_odds;
+};
+
+} // namespace murk

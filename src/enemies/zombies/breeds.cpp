@@ -1,0 +1,303 @@
+// The six kinds of zombie.
+
+#include "enemies/kinds.hpp"
+#include "enemies/zombies/zombie.hpp"
+
+namespace murk {
+namespace {
+
+// Looks
+
+constexpr Sprite walker_looks[]{Sprite::spr_zom_1, Sprite::spr_zom_2, Sprite::spr_zom_3, Sprite::spr_zom_4,
+                                Sprite::spr_zom_5, Sprite::spr_zom_6, Sprite::spr_zom_7};
+constexpr Sprite mouse_looks[]{Sprite::spr_zom_s1, Sprite::spr_zom_s2};
+constexpr Sprite big_looks[]{Sprite::spr_zom_big1, Sprite::spr_zom_big2, Sprite::spr_zom_big3,
+                             Sprite::spr_zom_big4, Sprite::spr_zom_big5};
+constexpr Groans squeaks{Sound::snd_mouse1, Sound::snd_mouse2, Sound::snd_mouse3};
+
+// Walking
+
+constexpr Entrance from_above{Kind::zombiemoveto, [](Vec at) { return at.y >= 0; }};
+constexpr Entrance from_the_left{Kind::zombiemoveto2, [](Vec at) { return at.x > 5; }};
+
+double lurch(Random& random) {
+    return random.whole(5);
+}
+
+double dart(Random& random) {
+    return random.real(3, 10);
+}
+
+// clang-format off
+using ByLevel = Band<double>[];
+constexpr ByLevel walker_speeds  {{0, 5}, {5,  7}, {7,  9}, {10, 10}, {12, 12}, {15, 15}, {18, 17}, {20, 20}};
+constexpr ByLevel walker2_speeds {{0, 7}, {5,  9}, {7, 12}, {10, 15}, {12, 18}, {15, 20}, {18, 23}, {20, 25}};
+constexpr ByLevel mouse_speeds   {{0, 9}, {5, 12}, {7, 15}, {10, 18}, {12, 20}, {15, 25}, {18, 28}, {20, 31}};
+constexpr ByLevel big_speeds     {{0, 2}, {5,  4}, {7,  6}, {10,  8}, {12, 10}, {15, 14}, {18, 16}, {20, 20}};
+constexpr ByLevel pacifist_speeds{{0, 5}, {5,  7}, {7,  8}, {10,  9}, {12, 10}, {15, 11}, {18, 12}, {20, 13},
+                                  {24, 14}, {27, 15}, {30, 16}, {34, 17}};
+
+constexpr ByLevel walker_healths  {{0,  20}, {10,  25}, {16,  30}, {20,  35}, {26,  40}};
+constexpr ByLevel walker2_healths {{0,  30}, {10,  33}, {16,  38}, {20,  42}, {26,  45}};
+constexpr ByLevel mouse_healths   {{0,  14}, {10,  16}, {16,  20}, {20,  22}, {26,  27}};
+constexpr ByLevel mouse2_healths  {{0,  20}, {10,  23}, {16,  25}, {20,  27}, {26,  30}};
+constexpr ByLevel big_healths     {{0, 200}, {10, 220}, {16, 230}, {20, 240}, {26, 250}};
+constexpr ByLevel pacifist_healths{{0,  20}};
+// clang-format on
+
+// Crowding
+
+using enum Body::Yield;
+
+constexpr Shove flung_by_spin{Kind::obj_bossspinning_hit, self, 70};
+
+constexpr Shove walker_shoves[]{
+    {Kind::zombiewalker, both}, {Kind::zombiewalker_big, self},   {Kind::zombiemouse, self},
+    {Kind::obj_cancan, both},   {Kind::obj_bosssolid_hbox, self},
+};
+constexpr Shove walker2_shoves[]{
+    {Kind::zombiewalker2, both},
+    {Kind::zombiewalker, both},
+    {Kind::zombiewalker_big, self},
+    {Kind::zombiemouse, self},
+    flung_by_spin,
+};
+constexpr Shove mouse_shoves[]{
+    {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}};
+constexpr Shove mouse2_shoves[]{
+    {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}, flung_by_spin};
+constexpr Shove big_shoves[]{
+    {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}, flung_by_spin};
+constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
+
+// Wounds
+
+constexpr Kind pistol = Kind::obj_bullet_pistol;
+constexpr Kind pellet = Kind::obj_bullet_shot;
+constexpr Kind rifle = Kind::obj_bullet_assult;
+constexpr Kind blast = Kind::shotgun_hit;
+constexpr Kind beam = Kind::obj_raysparky;
+constexpr Kind bolt = Kind::obj_bullet_ray;
+
+constexpr Damage fixed(double amount) {
+    return {.fixed = amount};
+}
+
+constexpr Damage scaled(double amount) {
+    return {.scaled = amount};
+}
+
+constexpr Wound piercing(Kind shot, Damage damage) {
+    return {.shot = shot, .damage = damage, .stops_shot = false};
+}
+
+constexpr Wound muzzle_flash(Damage damage) {
+    return {.shot = Kind::pist_flare, .damage = damage, .score = 0};
+}
+
+constexpr Wound flame(Damage damage, Flinch flinch = Flinch::kept_stunned) {
+    return {.shot = Kind::flameobj,
+            .damage = damage,
+            .score = 1,
+            .stains = 0,
+            .flinch = flinch,
+            .stops_shot = false};
+}
+
+/// The beam is longer than the room, and would otherwise clear a wave before it has come in.
+constexpr Wound beam_on_walker{
+    .shot = beam, .damage = scaled(20), .stops_shot = false, .harmless_outside = true};
+
+// clang-format off
+constexpr Wound walker_wounds[]{
+    {pistol, scaled(7)}, {pellet, scaled(10)}, {rifle, scaled(10)}, {blast, scaled(20)},
+    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(scaled(0.2), Flinch::freed),
+};
+constexpr Wound walker2_wounds[]{
+    {pistol, scaled(7)}, {pellet, scaled(15)}, {rifle, scaled(10)}, {blast, scaled(20)},
+    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(fixed(0.4)),
+};
+constexpr Wound mouse_wounds[]{
+    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
+    {beam, scaled(14)}, piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
+};
+constexpr Wound mouse2_wounds[]{
+    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
+    piercing(beam, scaled(20)), piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
+};
+constexpr Wound pacifist_wounds[]{
+    {pistol, fixed(7)}, {pellet, fixed(10)}, {rifle, fixed(10)},
+    piercing(bolt, fixed(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
+};
+// clang-format on
+constexpr Wound big_wounds[]{
+    {.shot = pistol, .damage = fixed(14), .stains = 2, .flinch = Flinch::freed},
+    {.shot = pellet, .damage = fixed(25), .stains = 2},
+    {.shot = rifle, .damage = fixed(10), .stains = 2, .flinch = Flinch::freed},
+    {.shot = bolt, .damage = fixed(15), .stains = 2, .flinch = Flinch::jolted, .stops_shot = false},
+    muzzle_flash(fixed(10)),
+    flame(fixed(0.4), Flinch::freed),
+};
+
+constexpr Kind explosions[]{Kind::canhitbox};
+constexpr Kind walker_contacts[]{Kind::canhitbox, Kind::obj_mace, Kind::hitbox_objplayer};
+
+// Remains
+
+constexpr Kind splattered_corpse[]{Kind::obj_splat, Kind::bloodpubobj, Kind::limb_arm,
+                                   Kind::limb_arm,  Kind::limb_legs,   Kind::limb_head};
+constexpr auto corpse = std::span{splattered_corpse}.subspan<1>();
+constexpr Kind big_corpse[]{Kind::bloodpubobj, Kind::limb_armbig, Kind::limb_armbig, Kind::limb_legsbig,
+                            Kind::limb_headbig};
+constexpr Kind mouse_corpse[]{Kind::bloodpubobj, Kind::mousedead};
+
+constexpr Vec fire_pair[]{{10, 10}, {-10, -10}};
+constexpr Vec fire_quadruple[]{{30, 30}, {-10, -10}, {-10, -10}, {-5, -20}};
+
+constexpr Kind walker_bones[]{Kind::objbonedrop,  Kind::objbonedrop,  Kind::objbonedrop,
+                              Kind::objbonedrop2, Kind::objbonedrop2, Kind::objbonedrop3};
+constexpr Kind big_bones[]{Kind::objbonedrop2, Kind::objbonedrop2, Kind::objbonedrop3};
+
+// The breeds
+
+constexpr Breed walker{
+    .looks = walker_looks,
+    .mass = 600,
+    .entrance = from_above,
+    .speeds = walker_speeds,
+    .lunge = lurch,
+    .shoves = walker_shoves,
+    .healths = walker_healths,
+    .wounds = walker_wounds,
+    .other_contacts = walker_contacts,
+    .popup = Kind::obj_100pts,
+    .remains = {.pieces = splattered_corpse,
+                .fires = fire_triple,
+                .ray_fires = fire_pair,
+                .follow_any_removal = true},
+    .bone_odds = {.bones = walker_bones, .lots_on_windows = 46, .lots_on_phones = 36},
+};
+
+constexpr Breed walker2{
+    .looks = walker_looks,
+    .entrance = from_above,
+    .speeds = walker2_speeds,
+    .lunge = lurch,
+    .shoves = walker2_shoves,
+    .healths = walker2_healths,
+    .wounds = walker2_wounds,
+    .other_contacts = explosions,
+    .popup = Kind::obj_100pts,
+    .remains = {.pieces = corpse, .fires = fire_triple, .ray_fires = fire_triple, .follow_any_removal = true},
+    .bone_odds = {walker_bones, 51},
+};
+
+constexpr Breed mouse{
+    .looks = mouse_looks,
+    .animation_speed = 0.3,
+    .groans = squeaks,
+    .entrance = from_above,
+    .speeds = mouse_speeds,
+    .lunge = lurch,
+    .shoves = mouse_shoves,
+    .healths = mouse_healths,
+    .wounds = mouse_wounds,
+    .other_contacts = explosions,
+    .popup = Kind::obj_50pts,
+    .remains = {.pieces = mouse_corpse, .fires = fire_triple},
+};
+
+constexpr Breed mouse2 = [] {
+    Breed breed = mouse;
+    breed.entrance = from_the_left;
+    breed.lunge = dart;
+    breed.shoves = mouse2_shoves;
+    breed.healths = mouse2_healths;
+    breed.wounds = mouse2_wounds;
+    breed.has_nuke_bonus = false;
+    return breed;
+}();
+
+constexpr Breed big_walker{
+    .looks = big_looks,
+    .animation_speed = 0.15,
+    .entrance = from_above,
+    .speeds = big_speeds,
+    .lunge = lurch,
+    .shoves = big_shoves,
+    .healths = big_healths,
+    .wounds = big_wounds,
+    .other_contacts = explosions,
+    .kill_score = 500,
+    .popup = Kind::obj_500pts,
+    .remains = {.pieces = big_corpse, .fires = fire_quadruple, .has_second_puddle = true},
+    .bone_odds = {big_bones, 31},
+};
+
+constexpr Breed pacifist{
+    .looks = walker_looks,
+    .entrance = from_above,
+    .speeds = pacifist_speeds,
+    .lunge = lurch,
+    .shoves = pacifist_shoves,
+    .healths = pacifist_healths,
+    .wounds = pacifist_wounds,
+    .arrival_score = 100,
+    .has_nuke_bonus = false,
+    .is_tallied = false,
+    .popup = Kind::scoreshow,
+    .remains = {.pieces = corpse, .fires = fire_triple},
+};
+
+/// The only kind that draws the player's blood itself, falls to the mace or is sent drifting by boss 2.
+class Walker final : public Zombie {
+public:
+    using Zombie::Zombie;
+
+private:
+    void on_touch(Instance& body) override {
+        if (body.kind() == Kind::hitbox_objplayer) spawn(Kind::playerbleeding, body.position);
+        if (body.kind() == Kind::obj_mace) fall_to_mace();
+        if (body.kind() == Kind::obj_bosssolid_hbox) move(direction_of(position - body.position), 2);
+        Zombie::on_touch(body);
+    }
+
+    void fall_to_mace() {
+        roll_death_cry(*this, 4);
+        ++state().zombieskilled;
+        state().levelscore += walker.kill_score;
+        destroy();
+        for (const Kind piece : corpse)
+            spawn(piece);
+    }
+};
+
+class Walker2 final : public Zombie {
+public:
+    using Zombie::Zombie;
+
+private:
+    void on_input() override {
+        if (input().key(Key::u).pressed) destroy();
+    }
+};
+
+template <class Class = Zombie>
+void add_breed(Kinds& kinds, Kind kind, const Breed& breed) {
+    kinds.add<Class>(kind, Zombie::traits_of(breed), &breed);
+}
+
+} // namespace
+
+void add_zombies(Kinds& kinds) {
+    add_breed<Walker>(kinds, Kind::zombiewalker, walker);
+    add_breed<Walker2>(kinds, Kind::zombiewalker2, walker2);
+    add_breed(kinds, Kind::zombiemouse, mouse);
+    add_breed(kinds, Kind::zombiemouse2, mouse2);
+    add_breed(kinds, Kind::zombiewalker_big, big_walker);
+    add_breed(kinds, Kind::zombiepacifist, pacifist);
+    for (const Entrance& entrance : {from_above, from_the_left})
+        kinds.add(entrance.marker, {.visible = false});
+}
+
+} // namespace murk

@@ -1,0 +1,94 @@
+// A zombie's life. Its end is in zombie_death.cpp.
+
+#include "enemies/zombies/zombie.hpp"
+#include "player/kind_table.hpp"
+#include "player/the_player.hpp"
+
+namespace murk {
+namespace {
+
+constexpr double entering_step = 40;
+constexpr int stun_frames = 10;
+constexpr int frames_to_arrive = 1200;
+constexpr int frames_between_arrival_checks = 100;
+
+} // namespace
+
+Traits Zombie::traits_of(const Breed& breed) {
+    std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
+    touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
+    touches = kinds_in(breed.wounds, &Wound::shot, std::move(touches));
+    return {.sprite = breed.looks.front(), .depth = Depth::zombie, .touches = std::move(touches)};
+}
+
+void Zombie::on_create() {
+    state().levelscore += breed_.arrival_score;
+    mass = breed_.mass.value_or(picture_area());
+    spd_ = at_level(breed_.speeds, state().level) + random().real(2);
+    healthzom = at_level(breed_.healths, state().level);
+
+    // A wave is created in one frame: begin each at its own point of the cycle, or they would march.
+    sprite = random().pick(breed_.looks);
+    show(sprite, random().real(sprite_info().frames), breed_.animation_speed);
+
+    arm(take_step, frames_to_first_step);
+    arm(roll_groan, frames_to_first_groan);
+    if (breed_.is_tallied) arm(check_arrival, frames_to_arrive);
+}
+
+void Zombie::on_alarm(int alarm) {
+    switch (static_cast<Alarm>(alarm)) {
+    case take_step:
+        if (canmove_) walk();
+        arm(take_step, frames_to_next_step(random()));
+        break;
+    case end_stun: canmove_ = true; break;
+    case roll_groan:
+        groan(*this, breed_.groans);
+        arm(roll_groan, frames_to_next_groan(random()));
+        break;
+    case check_arrival:
+        arm(check_arrival, frames_between_arrival_checks);
+        if (position.y < 1) destroy();
+        break;
+    }
+}
+
+void Zombie::walk() {
+    if (go_)
+        step_toward(the_player(*this).position, spd_ + breed_.lunge(random()));
+    else
+        step_toward(the(breed_.entrance.marker).position, entering_step);
+}
+
+void Zombie::on_step() {
+    go_ = go_ || breed_.entrance.is_passed(position);
+    turn_toward_player(*this);
+    if (!above(healthzom, 0)) die();
+}
+
+void Zombie::on_touch(Instance& other) {
+    if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body))
+        push_apart(other, shove->who, shove->stride);
+    else if (const Wound* wound = row_for(other.kind(), breed_.wounds, &Wound::shot))
+        suffer(*wound, other);
+    else if (other.kind() == Kind::canhitbox)
+        blow_up();
+}
+
+void Zombie::suffer(const Wound& wound, Instance& shot) {
+    state().levelscore += wound.score;
+    if (!wound.harmless_outside || position.y > -5)
+        healthzom -= wound.damage.fixed + wound.damage.scaled * state().statdamage;
+    if (wound.stops_shot) shot.destroy();
+    for (int stain = 0; stain < wound.stains; ++stain)
+        spawn(Kind::object34);
+    flinch(wound.flinch);
+}
+
+void Zombie::flinch(Flinch how) {
+    if (how != Flinch::kept_stunned) canmove_ = how == Flinch::freed;
+    if (how != Flinch::freed) arm(end_stun, how == Flinch::jolted ? 1 : stun_frames);
+}
+
+} // namespace murk

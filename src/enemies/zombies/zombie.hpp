@@ -1,0 +1,48 @@
+#pragma once
+
+#include "enemies/zombies/breed.hpp"
+
+namespace murk {
+
+/// Walks in, then lurches after the player until its health runs out.
+class Zombie : public Body {
+public:
+    explicit Zombie(const Breed* breed) : breed_{*breed} {}
+
+    /// The traits under which a breed is registered.
+    [[nodiscard]] static Traits traits_of(const Breed& breed);
+
+protected:
+    void on_touch(Instance& other) override;
+
+private:
+    enum Alarm { take_step, end_stun, roll_groan, check_arrival };
+
+    void on_create() override;
+    void on_alarm(int alarm) override;
+    void on_step() override;
+    void on_destroy() override;
+
+    void walk();
+    void suffer(const Wound& wound, Instance& shot);
+    void flinch(Flinch how);
+
+    void die();
+    void blow_up();
+    void fall_apart() const;
+    void light(Kind fire, std::span<const Vec> corners) const;
+    void roll_for_bone() const;
+
+    const Breed& breed_;
+    double spd_ = 0;
+    bool go_ = false; ///< It has come in.
+    bool canmove_ = true;
+};
+
+/// Where the fires stand on a burning corpse.
+inline constexpr Vec fire_triple[]{{30, 30}, {-10, -10}, {-5, -20}};
+
+/// Two of so many deaths are heard.
+void roll_death_cry(const Object& who, int deaths);
+
+} // namespace murk

@@ -1,0 +1,45 @@
+#include "player/effects/tumbling.hpp"
+#include "player/kinds.hpp"
+
+namespace murk {
+namespace {
+
+constexpr EffectStyle puff{.scale = 1.5, .animation_speed = 0.5, .life = 40};
+
+/// It passes through walls and zombies, who take its damage in every frame.
+class FlamePuff final : public Tumbling {
+public:
+    FlamePuff() : Tumbling{&puff} {}
+
+private:
+    enum Alarm { end_of_rumble = first_free_alarm };
+
+    void on_create() override {
+        Tumbling::on_create();
+        if (!random().one_in(3)) return;
+        rumble(0.15);
+        arm(end_of_rumble, 1);
+    }
+
+    void on_alarm(int alarm) override {
+        Tumbling::on_alarm(alarm);
+        if (alarm == end_of_rumble) rumble(0);
+    }
+
+    void on_touch(Instance& /*boss*/) override { arm(end_of_life, 10); }
+
+    void on_animation_end() override {
+        rumble(0);
+        destroy();
+    }
+};
+
+} // namespace
+
+void add_flame(Kinds& kinds) {
+    kinds.add<FlamePuff>(
+        Kind::flameobj,
+        {.sprite = Sprite::flamessspr, .depth = Depth::effect, .touches = {Kind::boss2_objhitbox}});
+}
+
+} // namespace murk

@@ -1,0 +1,124 @@
+#include "player/guns/gunner.hpp"
+
+#include "player/ammunition.hpp"
+
+namespace murk {
+namespace {
+
+constexpr int first_tick = 10;
+constexpr double tracer_speed = 200;
+
+constexpr int pump_delay = 20;
+constexpr int pump_frames = 8;
+constexpr double pump_casing_distance = 40;
+
+} // namespace
+
+void Gunner::on_create() {
+    empty_all_guns_but(state(), Gun::none);
+    show(gun_in_hand().idle_pose, 0, 0);
+    arm(fire_clock, first_tick);
+}
+
+void Gunner::on_alarm(int alarm) {
+    if (alarm == pump) return work_pump();
+    if (state().gun == Gun::none) return;
+
+    if (alarm == fire_clock) {
+        arm(fire_clock, gun_in_hand().period);
+        shotab_ = true;
+    } else if (alarm == pose_reset) {
+        if (state().gun == Gun::pistol) empty_all_guns_but(state(), Gun::pistol);
+        show(gun_in_hand().idle_pose, 0, 0);
+    }
+}
+
+void Gunner::work_gun(double aim) {
+    fall_back_if_dry();
+    stop_idle_loops();
+    if (state().gun == Gun::none) return;
+
+    const GunRules& gun = gun_in_hand();
+    to_muzzle_ = turned(gun.muzzle, angle);
+    if (!state().anamove)
+        sprite = gun.idle_pose;
+    else if (shotab_)
+        fire(gun, aim);
+}
+
+void Gunner::take_gun(Gun gun, Instance& drop) {
+    empty_all_guns_but(state(), gun);
+    drop.destroy();
+    state().gun = gun;
+    arm(pose_reset, 1);
+}
+
+/// A gun is dry only below 0, so it has one shot more than its counter shows.
+void Gunner::fall_back_if_dry() {
+    for (const Gun gun : guns_with_ammunition) {
+        if (*ammunition_of(state(), gun) >= 0) continue;
+        state().gun = Gun::pistol;
+        arm(pose_reset, 1);
+        audio().stop(arsenal_[Gun::rifle].sound);
+    }
+}
+
+void Gunner::stop_idle_loops() const {
+    for (const Gun gun : {Gun::rifle, Gun::flamethrower})
+        if (!state().anamove || *ammunition_of(state(), gun) <= 0) audio().stop(arsenal_[gun].sound);
+}
+
+void Gunner::fire(const GunRules& gun, double aim) {
+    report(gun);
+    sprite = gun.firing_pose;
+    arm(pose_reset, gun.pose_frames);
+
+    for (const Spread spread : gun.spreads) {
+        const double heading = aim + random().pick(spread);
+        launch(gun.projectile, heading, on_windows() ? gun.speed : gun.speed_on_phones);
+        if (gun.has_tracer) launch(Kind::pistoldrawing, heading, tracer_speed);
+    }
+    if (gun.casing_distance > 0) eject_casing(gun.casing_distance);
+    for (const double turn : gun.flash_turns)
+        spawn(gun.flash, position + to_muzzle_).angle = aim + turn;
+
+    if (gun.action == GunRules::Action::pump)
+        arm(pump, pump_delay);
+    else if (int* rounds = ammunition_of(state(), state().gun))
+        --*rounds;
+
+    if (gun.action != GunRules::Action::stream) {
+        ++state().shotsfired;
+        shotab_ = false;
+    }
+}
+
+void Gunner::report(const GunRules& gun) const {
+    if (gun.report != GunRules::Report::every_shot && audio().is_playing(gun.sound)) return;
+    if (gun.report == GunRules::Report::looping)
+        world().loop_in_room(gun.sound);
+    else
+        play(gun.sound);
+}
+
+void Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
+    world()
+        .spawn({.kind = projectile, .at = position + to_muzzle_, .angle = heading})
+        .move(heading, pixels_per_frame);
+}
+
+void Gunner::eject_casing(double distance) const {
+    spawn(Kind::bulletcase, position + along(direction_of(to_muzzle_), distance));
+}
+
+void Gunner::work_pump() {
+    show(Sprite::spr_g_shot_r, 0, 0.5);
+    // After a change of gun there are no shells, and one less would throw the new gun away as dry.
+    if (state().gun == Gun::shotgun) --state().shotammo;
+    eject_casing(pump_casing_distance);
+    eject_casing(pump_casing_distance);
+    play(Sound::shotreload);
+    arm(pose_reset, pump_frames);
+}
+
+} // namespace murk
