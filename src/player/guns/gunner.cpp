@@ -102,9 +102,7 @@ void Gunner::report(const GunRules& gun) const {
 }
 
 void Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
-    world()
-        .spawn({.kind = projectile, .at = position + to_muzzle_, .angle = heading})
-        .move(heading, pixels_per_frame);
+    spawn(projectile, position + to_muzzle_).move(heading, pixels_per_frame);
 }
 
 void Gunner::eject_casing(double distance) const {
