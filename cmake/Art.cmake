@@ -1,6 +1,6 @@
 # Bakes assets/art into atlases (target `art`) and into the Sprite enum with its table.
 
-pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 libpng muparser pugixml stb)
+pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp muparser pugixml stb)
 
 file(GLOB bake_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/art/*.cpp)
 add_executable(bake-art ${bake_sources})

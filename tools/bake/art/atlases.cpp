@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+constexpr float backdrop_quality = 86;
+constexpr float sprite_quality = 92;
+
 struct Frame {
     const SpriteSource* sprite = nullptr;
     int number = 0;
@@ -99,7 +102,8 @@ std::vector<Atlas> group(const std::vector<Frame>& frames) {
 
     std::vector<Atlas> atlases;
     for (auto& [name, own_frames] : members) {
-        std::string contents = name + (own_frames.front()->sprite->opaque ? " opaque" : "");
+        std::string contents =
+            name + to_text(own_frames.front()->sprite->opaque ? backdrop_quality : sprite_quality);
         for (const auto* frame : own_frames)
             contents += frame->sprite->name + frame->fingerprint;
         atlases.push_back({name, std::move(own_frames), fingerprint_of(contents), {}});
@@ -134,9 +138,8 @@ json write_pages(const Atlas& atlas, const fs::path& cache, const fs::path& outp
     const bool opaque = atlas.frames.front()->sprite->opaque;
     json index{{"opaque", opaque}, {"pages", json::array()}};
     for (const auto& page : packed.pages) {
-        const auto file =
-            atlas.name + '-' + std::to_string(index["pages"].size()) + (opaque ? ".jpg" : ".png");
-        (opaque ? write_jpeg : write_png)(page, output / file);
+        const auto file = atlas.name + '-' + std::to_string(index["pages"].size()) + ".webp";
+        write_webp(page, opaque ? backdrop_quality : sprite_quality, output / file);
         index["pages"].push_back(file);
     }
     for (const auto* frame : atlas.frames) {

@@ -1,8 +1,7 @@
 #include "image.hpp"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
-#include <stb_image_write.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <fstream>
@@ -111,19 +110,30 @@ void paste(const Image& image, Image& page, int x, int y) {
                 image.at(std::clamp(column, 0, image.width - 1), std::clamp(row, 0, image.height - 1));
 }
 
-void write_png(const Image& image, const std::filesystem::path& file) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    check_written(png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr) != 0, file);
-}
+void write_webp(const Image& image, float quality, const std::filesystem::path& file) {
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter encoded;
+    check_written(WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) && WebPPictureInit(&picture), file);
+    config.method = 2;
+    config.use_sharp_yuv = 1; // Colour is stored at half size, which would otherwise smear over outlines.
+    config.exact = 1;         // Keeps the colour that was bled into clear pixels.
+    WebPMemoryWriterInit(&encoded);
+    picture.use_argb = 1;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &encoded;
 
-void write_jpeg(const Image& image, const std::filesystem::path& file) {
-    constexpr int quality = 92;
-    check_written(
-        stbi_write_jpg(file.c_str(), image.width, image.height, 4, image.pixels.data(), quality) != 0, file);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels.data());
+    const bool written =
+        WebPPictureImportRGBA(&picture, bytes, 4 * image.width) && WebPEncode(&config, &picture) &&
+        std::ofstream{file, std::ios::binary}
+            .write(reinterpret_cast<const char*>(encoded.mem), static_cast<std::streamsize>(encoded.size))
+            .flush();
+    WebPPictureFree(&picture);
+    WebPMemoryWriterClear(&encoded);
+    check_written(written, file);
 }
 
 void write_raw(const Image& image, const std::filesystem::path& file) {

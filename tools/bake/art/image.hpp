@@ -34,8 +34,8 @@ struct Image {
 /// reaches a neighbour.
 void paste(const Image& image, Image& page, int x, int y);
 
-void write_png(const Image& image, const std::filesystem::path& file);
-void write_jpeg(const Image& image, const std::filesystem::path& file);
+/// Lossy in colour, from 0 to 100, and exact in alpha.
+void write_webp(const Image& image, float quality, const std::filesystem::path& file);
 void write_raw(const Image& image, const std::filesystem::path& file);
 [[nodiscard]] Image read_raw(const std::filesystem::path& file);
 
