@@ -84,6 +84,7 @@ void furnish_menus(Content& content) {
                                    {
                                        {Kind::object106, hero_slide.start_for({370, 450})},
                                        {Kind::object108, {990, 216}},
+                                       {Kind::tut_firstgame, {660, 216}},
                                        {Kind::clicktopacisve, {972, 322}},
                                        {Kind::clicklevelstats, {957, 412}},
                                        {Kind::clickoptions, {942, 502}},

@@ -8,6 +8,8 @@ namespace murk {
 [[nodiscard]] std::vector<Placement> menu_controls();
 /// The gold and the bones, which drop into the upper corners.
 [[nodiscard]] std::vector<Placement> money_counters(double y = 30);
+/// The four stats' rows, as `upgrades_backdrop` expects them.
+[[nodiscard]] std::vector<Placement> upgrade_controls();
 
 // Each lays out a few rooms: what stands where.
 void furnish_menus(Content& content);

@@ -105,6 +105,9 @@ Instance* Autopilot::best_target(Vec player) const {
 
 Vec Autopilot::destination(Vec player) const {
     if (errand) return *errand;
+    if (const Instance* door =
+            play_.world().find(play_.state().wentdoor == 0 ? Kind::tut_door_l : Kind::tut_door_r))
+        return door->position;
     if (const Instance* drop = fetches_drops ? nearest(loot, player) : nullptr) return drop->position;
     if (const Instance* boss = play_.world().find(Kind::boss2_shield)) {
         const double turn = std::clamp(turn_to_back(*boss, player), -35.0, 35.0);
