@@ -37,6 +37,7 @@ struct Frame {
 
 struct Atlas {
     std::string name;
+    bool on_one_page = false;
     std::vector<const Frame*> frames;
     std::string fingerprint;
     json index;
@@ -95,7 +96,7 @@ void render_missing(const std::vector<Frame>& frames, const fs::path& cache) {
     });
 }
 
-std::vector<Atlas> group(const std::vector<Frame>& frames) {
+std::vector<Atlas> group(const std::vector<Frame>& frames, const Library& library) {
     std::map<std::string, std::vector<const Frame*>> members;
     for (const auto& frame : frames)
         members[frame.sprite->atlas].push_back(&frame);
@@ -104,9 +105,11 @@ std::vector<Atlas> group(const std::vector<Frame>& frames) {
     for (auto& [name, own_frames] : members) {
         std::string contents =
             name + to_text(own_frames.front()->sprite->opaque ? backdrop_quality : sprite_quality);
+        contents += library.is_on_one_page(name) ? " on one page" : " on pages";
         for (const auto* frame : own_frames)
             contents += frame->sprite->name + frame->fingerprint;
-        atlases.push_back({name, std::move(own_frames), fingerprint_of(contents), {}});
+        atlases.push_back(
+            {name, library.is_on_one_page(name), std::move(own_frames), fingerprint_of(contents), {}});
     }
     return atlases;
 }
@@ -133,7 +136,7 @@ json write_pages(const Atlas& atlas, const fs::path& cache, const fs::path& outp
     for (const auto* frame : atlas.frames)
         if (image_of.emplace(frame->fingerprint, images.size()).second)
             images.push_back(read_raw(cache / frame->fingerprint));
-    const auto packed = pack(images);
+    const auto packed = pack(images, atlas.on_one_page);
 
     const bool opaque = atlas.frames.front()->sprite->opaque;
     json index{{"opaque", opaque}, {"pages", json::array()}};
@@ -171,7 +174,7 @@ void bake_atlases(const Library& library, const fs::path& cache, const fs::path&
     render_missing(frames, cache);
 
     const json last = read_last_index(output / "index.json");
-    auto atlases = group(frames);
+    auto atlases = group(frames, library);
     for_each_in_parallel(atlases, [&](Atlas& atlas) {
         const bool unchanged =
             last.contains(atlas.name) && last[atlas.name]["fingerprint"] == atlas.fingerprint;

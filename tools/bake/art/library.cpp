@@ -97,6 +97,8 @@ void Library::read_shared(pugi::xml_node root) {
     for (const auto let : root.children("m:let"))
         for (const auto constant : let.attributes())
             constants_.set(constant.name(), constant.value());
+    for (const auto rule : root.children("m:one-page"))
+        one_page_atlases_.insert(rule.attribute("atlas").value());
     for (const auto part : root.children("m:part"))
         add_once(parts_, part.attribute("name").value(), part);
     for (const auto defs : root.children("defs"))

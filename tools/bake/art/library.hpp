@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     Library& operator=(const Library&) = delete;
 
     [[nodiscard]] const std::map<std::string, SpriteSource>& sprites() const { return sprites_; }
+    [[nodiscard]] bool is_on_one_page(const std::string& atlas) const {
+        return one_page_atlases_.contains(atlas);
+    }
     [[nodiscard]] pugi::xml_node part(const std::string& name) const;
     /// The element of a `<defs>` with this id, or a null node.
     [[nodiscard]] pugi::xml_node definition(const std::string& id) const;
@@ -51,6 +55,7 @@ private:
 
     std::deque<pugi::xml_document> documents_;
     Scope constants_;
+    std::set<std::string> one_page_atlases_;
     std::map<std::string, pugi::xml_node> parts_;
     std::map<std::string, pugi::xml_node> definitions_;
     std::map<std::string, SpriteSource> sprites_;

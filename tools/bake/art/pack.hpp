@@ -17,6 +17,7 @@ struct PackedAtlas {
     std::vector<Place> places; ///< One for each image, in their order.
 };
 
-[[nodiscard]] PackedAtlas pack(const std::vector<Image>& images);
+/// Pages are kept small, so that the game can load one between two frames, unless all has to be on one.
+[[nodiscard]] PackedAtlas pack(const std::vector<Image>& images, bool on_one_page);
 
 } // namespace bake
