@@ -37,7 +37,7 @@ void fit(std::vector<stbrp_rect>& rects, int side) {
 
 PackedAtlas pack(const std::vector<Image>& images, bool on_one_page) {
     std::vector<stbrp_rect> waiting;
-    for (int id = 0; const auto& image : images, bool on_one_page) {
+    for (int id = 0; const auto& image : images) {
         if (image.width > 0)
             waiting.push_back({id, image.width + 2 * padding, image.height + 2 * padding, 0, 0, 0});
         ++id;
