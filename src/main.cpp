@@ -1,6 +1,7 @@
 #include "platform/curl/curl_http.hpp"
 #include "platform/frame/pacer.hpp"
 #include "platform/posix/disk_files.hpp"
+#include "platform/posix/heap.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_controls.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -81,6 +82,7 @@ private:
 } // namespace murk
 
 int main() {
+    murk::give_large_blocks_back_at_once();
     murk::ErrorStreamLog log;
     try {
         murk::Application{log}.run();

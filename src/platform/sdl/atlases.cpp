@@ -9,8 +9,8 @@
 namespace murk {
 namespace {
 
-/// 40 MiB. What one frame draws stays loaded even beyond it.
-constexpr double pixel_budget = 10 << 20;
+/// 44 MiB. What one frame draws stays loaded even beyond it.
+constexpr double pixel_budget = 11 << 20;
 
 Rect read_rect(const nlohmann::json& numbers, std::size_t first) {
     const Vec corner{numbers.at(first), numbers.at(first + 1)};
