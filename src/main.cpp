@@ -7,11 +7,10 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/standin/ad_network_stand_in.hpp"
-#include "platform/standin/board_service_stand_in.hpp"
 #include "platform/standin/games_service_stand_in.hpp"
 #include "platform/standin/window_dialogs.hpp"
 #include "rooms/game_content.hpp"
-#include "runend/board.hpp"
+#include "runend/local_boards.hpp"
 #include "shell/object.hpp"
 
 #include <thread>
@@ -67,7 +66,7 @@ private:
     SystemClock clock_;
     SdlLinks links_{log_};
     CurlHttp web_;
-    BoardServiceStandIn local_boards_{files_};
+    BoardServiceStandIn local_boards_ = local_boards(files_, settings_);
     Http& http_ = settings_[board_host].empty() ? static_cast<Http&>(local_boards_) : web_;
     GamesServiceStandIn games_service_{settings_.device(), log_};
     AdNetworkStandIn ads_{dialogs_, log_};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shop_button.hpp"
+#include "economy/question.hpp"
 
 namespace murk {
 
@@ -44,9 +44,6 @@ inline constexpr Stat stats[]{
      Kind::obj_bone_slider, Sprite::obj_bone_slider, Kind::obj_bone_bar, Kind::obj_bone_upgrade, Kind::plusbutton4},
 };
 // clang-format on
-
-inline constexpr Slide stat_display_slide{Heading::left, 35, 20};
-inline constexpr Slide stat_plus_slide{Heading::up, 35, 20};
 
 /// Flashes the stat's bars and shakes its sliders.
 void celebrate_upgrade(const Object& from, const Stat& stat);

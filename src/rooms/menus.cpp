@@ -1,4 +1,4 @@
-#include "economy/money_slides.hpp"
+#include "economy/slides.hpp"
 #include "rooms/rooms.hpp"
 #include "runend/slides.hpp"
 #include "shell/dialog.hpp"
@@ -71,15 +71,14 @@ std::vector<Placement> menu_controls() {
 }
 
 std::vector<Placement> money_counters(double y) {
-    return {{Kind::mainmenu_coinshow, counter_slide.start_for({1235, y})},
-            {Kind::mainmenu_zombieshow, counter_slide.start_for({90, y})}};
+    return {{Kind::mainmenu_coinshow, from_above.start_for({1235, y})},
+            {Kind::mainmenu_zombieshow, from_above.start_for({90, y})}};
 }
 
 void furnish_menus(Content& content) {
     furnish_start_up(content);
     furnish_picks(content);
 
-    // The counters save as they are made, so a skin that was just chosen outlasts soundcheck's first load.
     content[Room::menuroom] = menu(Sprite::menu_backdrop,
                                    {
                                        {Kind::object106, hero_slide.start_for({370, 450})},

@@ -1,4 +1,4 @@
-#include "economy/money_slides.hpp"
+#include "economy/slides.hpp"
 #include "rooms/rooms.hpp"
 
 namespace murk {
@@ -17,7 +17,7 @@ std::vector<Placement> trade_counters(double y) {
 
 RoomLayout slot_room(Vec prize_card) {
     // The stake's coins fly a fixed distance: from the gold counter, that just takes them to the coin slot.
-    const Vec machine = slot_machine_slide.start_for({70, -60});
+    const Vec machine = from_below.start_for({70, -60});
     return {menu_size,
             Sprite::slots_backdrop,
             {
@@ -41,7 +41,7 @@ void furnish_money_rooms(Content& content) {
             .add({
                 {Kind::clicktotrade_bones, {205, 372}},
                 {Kind::gamblePC, {1140, 165}},
-                {Kind::mainmenu_coinshow, counter_slide.start_for({1235, slot_counters_y})},
+                {Kind::mainmenu_coinshow, from_above.start_for({1235, slot_counters_y})},
             })
             .add(trade_counters(slot_counters_y))
             .add(menu_controls());

@@ -1,3 +1,4 @@
+#include "economy/slides.hpp"
 #include "economy/stats.hpp"
 #include "rooms/rooms.hpp"
 
@@ -27,17 +28,16 @@ std::vector<Placement> upgrade_controls() {
     std::vector<Placement> controls;
     for (double y = 170; const Stat& stat : stats) {
         controls.insert(controls.end(), {{stat.button, {640, y}},
-                                         {stat.slider, stat_display_slide.start_for({254, y})},
-                                         {stat.bar, stat_display_slide.start_for({724, y})},
-                                         {stat.plus, stat_plus_slide.start_for({984, y})}});
+                                         {stat.slider, from_the_right.start_for({254, y})},
+                                         {stat.bar, from_the_right.start_for({724, y})},
+                                         {stat.plus, from_below.start_for({984, y})}});
         y += 106;
     }
     return controls;
 }
 
 void furnish_shops(Content& content) {
-    // The cards come after the lock's releaser, so that their brief hold on the lock stands. There is no
-    // soundcheck, whose loads would undo a choice.
+    // The cards come after the lock's releaser, so that their brief hold on the lock stands.
     content[Room::skinmenu] = RoomLayout{menu_size, Sprite::skin_shop_backdrop, menu_controls()}
                                   .add(skin_cards())
                                   .add(money_counters());

@@ -11,6 +11,7 @@ inline constexpr ServiceSetting board_host{"board_host", ""};
 
 /// Where the scores of one mode are kept and shown.
 struct Board {
+    std::string_view name;
     double Saved::*best;
     Room room;
     ServiceSetting token; ///< Its fallback is no secret: it only tells the local boards apart.
@@ -21,19 +22,22 @@ struct Board {
 
 /// In the order of Mode.
 inline constexpr Board boards[]{
-    {.best = &Saved::highscorez,
+    {.name = "No Escape",
+     .best = &Saved::highscorez,
      .room = Room::leaderroom,
      .token = {"board_token1", "00000000000000000000000001"},
      .web_page = "/Murkvandel-No-Escape",
      .android_leaderboard = no_escape_leaderboard,
      .ios_leaderboard = "grp.noescapemurkvandel"},
-    {.best = &Saved::highscorez3,
+    {.name = "Cornered",
+     .best = &Saved::highscorez3,
      .room = Room::leader_2,
      .token = {"board_token3", "00000000000000000000000003"},
      .web_page = "/Murkvandel-Cornered",
      .android_leaderboard = {"leaderboard_id3", "murkvandel.cornered"},
      .ios_leaderboard = "grp.corneredmurkvandel"},
-    {.best = &Saved::highscorez2,
+    {.name = "Pacifism",
+     .best = &Saved::highscorez2,
      .room = Room::leader_3,
      .token = {"board_token2", "000000000000000000000000002"},
      .web_page = "/Zombies-Murkvandel-Pacifism-Leaderboard",

@@ -25,11 +25,16 @@ private:
     void on_create() override { request_ = scr_get_board(*this, board_); }
 
     void on_reply(const Reply& reply) override {
-        if (request_.is_answered_by(reply))
-            rows_ = parse_top_ten(reply.values.text("result")).value_or(rows_);
+        if (request_.is_answered_by(reply)) scr_listen_board(reply);
     }
 
-    void on_draw(Canvas& canvas) override {
+    void on_draw(Canvas& canvas) override { scr_getscore_draw(canvas); }
+
+    void scr_listen_board(const Reply& reply) {
+        rows_ = parse_top_ten(reply.values.text("result")).value_or(rows_);
+    }
+
+    void scr_getscore_draw(Canvas& canvas) const {
         for (const Vec offset : shadow_offsets)
             draw_rows(canvas, position + offset, colours::black);
         draw_rows(canvas, position, colours::white);

@@ -40,10 +40,12 @@ void submit(Button& button) {
     if (button.state().questionask || !mode) return;
 
     const Board& board = board_of(*mode);
-    if (button.room() == play_room(*mode, Device::windows))
+    if (button.room() == play_room(*mode, Device::windows)) {
         button.spawn(Kind::leaderboard_PC, submission_place);
-    else
+    } else {
+        button.ports().games_service.log_in();
         submit_by_prompt(button, board, board.ios_leaderboard, board.room);
+    }
 }
 
 /// A submit button that is tied to one mode, wherever it stands.

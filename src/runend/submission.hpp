@@ -8,7 +8,7 @@
 namespace murk {
 
 /// Where the name panel stands, and then the word on how the submission went.
-inline constexpr Vec submission_place{853, 480};
+inline constexpr Vec submission_place = arena_size / 2;
 
 using SubmissionOutcome = std::function<void(Object& submission, bool was_accepted)>;
 

@@ -1,4 +1,4 @@
-#include "economy/ad_control.hpp"
+#include "economy/free_gold/ad_control.hpp"
 #include "support/test.hpp"
 
 namespace murk {

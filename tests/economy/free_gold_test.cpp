@@ -77,6 +77,14 @@ TEST(FreeGold, LeavingEarlyLosesTheRewardButUsesUpTheHour) {
     EXPECT_EQ(play.saved("zombiecoins"), 0);
 }
 
+TEST(FreeGold, TheNextVideoIsLoadedEvenIfTheLastOneSwallowedTheRelease) {
+    Play play = enter_free_gold(Device::android);
+    play.hold_at(play.place_of(Kind::obj_ads)).run().release_at({0, 0}).run(100);
+    EXPECT_EQ(play.saved("zombiecoins"), 3);
+    play.run_until([&] { return !play.exists(Kind::obj_hourglass); }, 4000);
+    EXPECT_EQ(play.run().the(Kind::obj_ads).alpha, 1);
+}
+
 TEST(FreeGold, ThePlainPageLinkPaysNothing) {
     Play play = enter_free_gold(Device::ios);
     play.spawn(Kind::obj_facebook, {640, 660});

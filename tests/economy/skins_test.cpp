@@ -69,8 +69,8 @@ TEST(SkinShop, WithEverySkinBoughtAChoiceLastsIntoTheNextRunAndTheFile) {
     for (const Device device : all_devices) {
         SCOPED_TRACE(testing::Message{} << device);
         Play play{with_all_skins(), Room::skinmenu, {.device = device}};
-        play.click(Kind::obj_skin8_u).click(Kind::object107).run(30);
-        EXPECT_EQ(play.saved("playerskin"), 8);
+        EXPECT_EQ(play.click(Kind::obj_skin8_u).saved("playerskin"), 8) << "the window may be closed now";
+        play.click(Kind::object107).run(30);
         EXPECT_TRUE(play.shows(Sprite::s8_guy));
         EXPECT_FALSE(play.shows(Sprite::object106));
         EXPECT_EQ(play.the(Kind::guy_menuoverlay).position, play.the(Kind::object106).position);

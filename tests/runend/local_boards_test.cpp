@@ -1,5 +1,6 @@
-#include "platform/standin/board_service_stand_in.hpp"
 #include "run_end.hpp"
+#include "runend/local_boards.hpp"
+#include "shell/save_file.hpp"
 
 namespace murk {
 namespace {
@@ -10,19 +11,27 @@ class LocalBoards : public testing::Test {
 protected:
     /// In a game and a service that have just been started. Returns whether it was accepted.
     bool submit(double score, const std::string& name) {
-        BoardServiceStandIn service{files};
-        Play play{{}, Room::playroom, {.device = Device::android, .http = &service}};
+        auto service = start_service();
+        Play play{
+            {}, Room::playroom, {.device = Device::android, .more_settings = settings, .http = &service}};
         die_and_submit(play, score, name).run_until(Room::leaderroom);
         return play.host.dialogs.shown.back() == "Score Submitted!";
     }
 
     std::vector<std::string> shown_in(Room room) {
-        BoardServiceStandIn service{files};
-        Play play{{}, room, {.http = &service}};
+        auto service = start_service();
+        Play play{{}, room, {.more_settings = settings, .http = &service}};
         return board_texts(play.run());
     }
 
+    BoardServiceStandIn start_service() {
+        MemoryFiles save_area;
+        EXPECT_TRUE(save_area.write(settings_file_name, settings));
+        return local_boards(files, Settings{save_area});
+    }
+
     MemoryFiles files;
+    std::string settings;
 };
 
 TEST_F(LocalBoards, KeepTheBestTenOfEachModeFromStartToStart) {
@@ -33,6 +42,14 @@ TEST_F(LocalBoards, KeepTheBestTenOfEachModeFromStartToStart) {
                                                         "h", "7", "g", "6", "f", "5", "e", "4", "d", "3"));
     EXPECT_THAT(shown_in(Room::leader_2), ElementsAre());
     EXPECT_THAT(shown_in(Room::leader_3), ElementsAre());
+}
+
+TEST_F(LocalBoards, StoreNoTokenAndOutlastAChangeOfIt) {
+    settings = "[Services]\nboard_token1=5ec2e7\n";
+    EXPECT_TRUE(submit(5, "Ann"));
+    EXPECT_THAT(files.read(BoardServiceStandIn::file_name).text, testing::Not(testing::HasSubstr("5ec2e7")));
+    settings.clear();
+    EXPECT_THAT(shown_in(Room::leaderroom), ElementsAre("Ann", "5"));
 }
 
 TEST_F(LocalBoards, NoNameCanDisturbTheFileOrTheOtherRows) {

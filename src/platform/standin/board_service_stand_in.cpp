@@ -59,10 +59,10 @@ std::string top_ten(std::vector<Entry> board) {
     return encode_json_object(rows);
 }
 
-Answer answer(std::string_view url, Files& files) {
+Answer answer(std::string_view url, const BoardServiceStandIn::Names& names, Files& files) {
     const auto token = query_value(url, "tagid");
-    if (!token) return {bad_request};
-    const std::string section = "Board " + percent_encoded(*token);
+    if (!token || !names.contains(*token)) return {bad_request};
+    const std::string& section = names.at(*token);
 
     // A file that cannot be read just now must not be replaced by an empty one.
     const FileContent stored = files.read(BoardServiceStandIn::file_name);
@@ -80,7 +80,7 @@ Answer answer(std::string_view url, Files& files) {
 } // namespace
 
 int BoardServiceStandIn::post(const std::string& url) {
-    auto [status, body] = answer(url, files_);
+    auto [status, body] = answer(url, names_, files_);
     answers_.push_back(reply(++last_id_, status, std::move(body)));
     return last_id_;
 }

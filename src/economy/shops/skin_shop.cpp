@@ -1,6 +1,7 @@
 #include "economy/kinds.hpp"
 #include "economy/look.hpp"
-#include "economy/shop_button.hpp"
+#include "economy/question.hpp"
+#include "economy/shops/shop_button.hpp"
 
 namespace murk {
 namespace {
@@ -87,10 +88,12 @@ void buy(Button& yes, const Skin& skin) {
     yes.writevars();
 }
 
-/// The choice is stored by the next save: at the latest, that of the main menu's counters.
 void add_choice(Kinds& kinds, Kind kind, Sprite picture, int number) {
     kinds.add<Button>(kind, button_traits(picture), ButtonRule{.lock = Lock::at_mouse_click},
-                      [number](Button& button) { button.state().playerskin = number; });
+                      [number](Button& button) {
+                          button.state().playerskin = number;
+                          button.writevars();
+                      });
 }
 
 } // namespace
@@ -100,7 +103,7 @@ void add_skin_shop(Kinds& kinds) {
     for (const Skin& skin : skins) {
         kinds.add<LockedSkin>(skin.locked, skin.offer().button_traits(skin.locked_picture), &skin);
         add_choice(kinds, skin.owned, skin.owned_picture, skin.number);
-        add_purchase_question(kinds, skin.question, [&skin](Button& yes) { buy(yes, skin); });
+        add_dialog(kinds, purchase_dialog(skin.question, [&skin](Button& yes) { buy(yes, skin); }));
     }
     kinds.add<ChoiceMarker>(Kind::check_skin, {.sprite = Sprite::check_skin, .depth = Depth::label});
 }

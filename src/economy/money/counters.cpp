@@ -1,5 +1,5 @@
 #include "economy/kinds.hpp"
-#include "economy/money_slides.hpp"
+#include "economy/slides.hpp"
 #include "shell/outlined_text.hpp"
 
 namespace murk {
@@ -63,13 +63,13 @@ private:
     const Readout& readout_;
 };
 
-class MenuIcon final : public Object {
+class MenuIcon final : public SlideIn {
 public:
-    explicit MenuIcon(Kind number) : number_{number} {}
+    explicit MenuIcon(Kind number) : SlideIn{from_above}, number_{number} {}
 
 private:
     void on_create() override {
-        counter_slide.start(*this);
+        SlideIn::on_create();
         writevars();
         // That room shows its gold with the trade's counter; this one only feeds the slot machine.
         if (is(Kind::mainmenu_coinshow) && room() == Room::slotsroom_PC)
@@ -108,19 +108,20 @@ void add_counters(Kinds& kinds) {
         kinds.add<Number>(readout.kind, {.depth = depth_in(readout.place)}, &readout);
 
     constexpr Depth in_menu = depth_in(Place::menu);
-    kinds.add<MenuIcon>(Kind::mainmenu_coinshow, {Sprite::mainmenu_coinshow, in_menu},
+    kinds.add<MenuIcon>(Kind::mainmenu_coinshow, {.sprite = Sprite::mainmenu_coinshow, .depth = in_menu},
                         Kind::draw_showingcoin);
-    kinds.add<MenuIcon>(Kind::mainmenu_zombieshow, {Sprite::mainmenu_zombieshow, in_menu},
+    kinds.add<MenuIcon>(Kind::mainmenu_zombieshow, {.sprite = Sprite::mainmenu_zombieshow, .depth = in_menu},
                         Kind::draw_showingbucks);
 
     constexpr Depth in_room = depth_in(Place::room);
-    kinds.add<BonesIcon>(Kind::zombiebuckshowing, {Sprite::zombiebuckshowing, in_room});
-    kinds.add(Kind::zombiecoinshowing, {Sprite::zombiecoinshowing, in_room});
-    kinds.add(Kind::zombiecoinshowing2, {Sprite::zombiecoinshowing2, in_room});
+    kinds.add<BonesIcon>(Kind::zombiebuckshowing, {.sprite = Sprite::zombiebuckshowing, .depth = in_room});
+    kinds.add(Kind::zombiecoinshowing, {.sprite = Sprite::zombiecoinshowing, .depth = in_room});
+    kinds.add(Kind::zombiecoinshowing2, {.sprite = Sprite::zombiecoinshowing2, .depth = in_room});
 
     constexpr Depth in_pause = depth_in(Place::pause);
-    kinds.add<PauseIcon>(Kind::coinsshow_pause, {Sprite::coinsshow_pause, in_pause}, Kind::drawcoins_pause);
-    kinds.add<PauseIcon>(Kind::zombiebuck_pause, {Sprite::zombiebuck_pause, in_pause},
+    kinds.add<PauseIcon>(Kind::coinsshow_pause, {.sprite = Sprite::coinsshow_pause, .depth = in_pause},
+                         Kind::drawcoins_pause);
+    kinds.add<PauseIcon>(Kind::zombiebuck_pause, {.sprite = Sprite::zombiebuck_pause, .depth = in_pause},
                          Kind::zombiebuckshow_pause);
 }
 

@@ -1,6 +1,7 @@
 #include "economy/kinds.hpp"
-#include "economy/money_slides.hpp"
+#include "economy/slides.hpp"
 #include "shell/button.hpp"
+#include "shell/effect.hpp"
 #include "shell/outlined_text.hpp"
 
 namespace murk {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int stake = 25;
 constexpr Vec lever_axle{816, 475};
+constexpr double pull_speed = 0.3;
 constexpr double spin_speed = 0.3;
 
 // A reel stops on any place of its strip with equal chance.
@@ -30,7 +32,7 @@ constexpr Sound verdict_on(int bones) {
 
 class Cabinet final : public SlideIn {
 public:
-    Cabinet() : SlideIn{slot_machine_slide} {}
+    Cabinet() : SlideIn{from_below} {}
 
 private:
     void on_step() override {
@@ -48,7 +50,7 @@ private:
 
 class Reel : public SlideIn {
 public:
-    Reel() : SlideIn{slot_machine_slide} {}
+    Reel() : SlideIn{from_below} {}
 
     [[nodiscard]] int digit() const { return digit_; }
 
@@ -112,16 +114,13 @@ private:
     int addbones_ = 0;
 };
 
-class Winnings final : public Object {
-    enum Alarm { vanish };
+constexpr EffectStyle winnings_style{.heading = Heading::up, .speed = 1, .life = 60};
 
-    void on_create() override {
-        move(Heading::up, 1);
-        arm(vanish, 60);
-    }
+class Winnings final : public Effect {
+public:
+    Winnings() : Effect{&winnings_style} {}
 
-    void on_alarm(int /*vanish*/) override { destroy(); }
-
+private:
     void on_draw(Canvas& canvas) override {
         const std::string amount = to_text(the<FirstReel>(Kind::numscram_a).addbones());
         // The amount is centred, so the sign makes way for each further digit.
@@ -156,7 +155,7 @@ class PulledLever final : public Object {
     enum Alarm { ready_again };
 
     void on_create() override {
-        show(Sprite::spr_leverdown, 0, spin_speed);
+        show(Sprite::spr_leverdown, 0, pull_speed);
         each(Kind::mainmenu_coinshow, [&](Instance& counter) { spawn(Kind::feedcoins, counter.position); });
     }
 
@@ -174,17 +173,17 @@ class PulledLever final : public Object {
 } // namespace
 
 void add_slot_machine(Kinds& kinds) {
-    kinds.add<Cabinet>(Kind::slotmachine, {Sprite::slotmachine, Depth::figure});
-    kinds.add<SlideIn>(Kind::object580, {Sprite::object580, Depth::panel}, from_the_left);
+    kinds.add<Cabinet>(Kind::slotmachine, {.sprite = Sprite::slotmachine, .depth = Depth::figure});
+    kinds.add<SlideIn>(Kind::object580, {.sprite = Sprite::object580, .depth = Depth::panel}, from_the_left);
 
-    const Traits reel{Sprite::num5, Depth::button};
+    const Traits reel{.sprite = Sprite::num5, .depth = Depth::button};
     kinds.add<FirstReel>(Kind::numscram_a, reel);
     kinds.add<Reel>(Kind::numscram_b, reel);
     kinds.add<Reel>(Kind::numscram_c, reel);
     kinds.add<Winnings>(Kind::draw_addbones, {.depth = Depth::award});
 
     kinds.add<ReadyLever>(Kind::slot_lever, button_traits(Sprite::spr_leverup));
-    kinds.add<PulledLever>(Kind::leverdown, {Sprite::spr_leverdown, Depth::button});
+    kinds.add<PulledLever>(Kind::leverdown, {.sprite = Sprite::spr_leverdown, .depth = Depth::button});
 }
 
 } // namespace murk

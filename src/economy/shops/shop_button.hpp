@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog.hpp"
+#include "shell/button.hpp"
 
 namespace murk {
 
@@ -32,16 +32,5 @@ private:
 
     Offer offer_;
 };
-
-/// The names that make up one purchase question.
-struct Question {
-    Kind kind;
-    Sprite picture;
-    Kind yes;
-    Kind no;
-};
-
-/// With its answers one above the other, to the right of the ware.
-void add_purchase_question(Kinds& kinds, const Question& question, Button::Action on_yes);
 
 } // namespace murk

@@ -1,4 +1,4 @@
-#include "economy/shop_button.hpp"
+#include "economy/shops/shop_button.hpp"
 
 namespace murk {
 
@@ -28,13 +28,6 @@ void ShopButton::refuse_if_too_dear() const {
 
 void ShopButton::open(const Placement& dialog) const {
     if (!state().questionask && !is_sold_out()) world().spawn(dialog);
-}
-
-void add_purchase_question(Kinds& kinds, const Question& question, Button::Action on_yes) {
-    add_dialog(kinds, {.kind = question.kind,
-                       .picture = question.picture,
-                       .answers = {{question.yes, Sprite::answer_yes, {118, -18}, std::move(on_yes)},
-                                   {question.no, Sprite::answer_no, {118, 64}}}});
 }
 
 } // namespace murk

@@ -1,6 +1,12 @@
-#include "economy/ad_control.hpp"
+#include "economy/free_gold/ad_control.hpp"
+
+#include "economy/kinds.hpp"
 
 namespace murk {
+
+AdControl& ad_control(const Object& from) {
+    return from.the<AdControl>(Kind::o_control);
+}
 
 Vec bottom_centre(const Window& window, Vec ad_size) {
     const Vec spare = window.size() - ad_size;
@@ -80,6 +86,10 @@ void AdControl::on_alarm(int /*video_award*/) {
     spawn(Kind::obj_coin3, counter + Vec{-90, 60});
     spawn(Kind::bigafteryellow, counter);
     spawn(Kind::obj_hourglass, the(Kind::obj_ads).position + Vec{-30, 20});
+}
+
+void add_ad_control(Kinds& kinds) {
+    kinds.add<AdControl>(Kind::o_control, {});
 }
 
 } // namespace murk

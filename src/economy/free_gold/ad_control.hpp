@@ -32,6 +32,8 @@ private:
     bool rewarded_loaded_ = false;
 };
 
+[[nodiscard]] AdControl& ad_control(const Object& from);
+
 /// Where an ad of that size stands when it is centred on the bottom edge of the window.
 [[nodiscard]] Vec bottom_centre(const Window& window, Vec ad_size);
 

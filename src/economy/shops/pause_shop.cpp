@@ -1,15 +1,16 @@
 // The shop on the pause screen, which sells guns, ammunition and power-ups for bones.
 
 #include "economy/kinds.hpp"
-#include "economy/shop_button.hpp"
+#include "economy/question.hpp"
+#include "economy/shops/shop_button.hpp"
 #include "player/ammunition.hpp"
 #include "player/power_ups.hpp"
-#include "shell/mode.hpp"
+#include "runend/board.hpp"
 
 namespace murk {
 namespace {
 
-constexpr Vec notice_place{853, 480};
+constexpr Vec notice_place = arena_size / 2;
 
 template <Gun gun, int rounds>
 void hand_over_gun(const Object& seller) {
@@ -53,7 +54,7 @@ struct Ware {
     Question question;
     std::array<Sound, 2> sounds;
     void (*hand_over)(const Object& seller);
-    Vec question_place{857, 480};
+    Vec question_place = run_question_place;
 
     [[nodiscard]] Offer offer() const {
         return {
@@ -104,10 +105,10 @@ bool shop_sells(const State& state, std::optional<Mode> mode) {
     constexpr int last_open_wave = 5;
     if (mode == Mode::pacifism) return false;
     if (state.level - 1 <= last_open_wave) return true;
+    if (!mode) return state.canbuyitem;
 
-    const double best = mode == Mode::cornered ? state.highscorez3 : state.highscorez;
-    const bool undecided = !mode || same(state.levelscore, best);
-    return undecided ? state.canbuyitem : state.levelscore < best;
+    const double best = state.*board_of(*mode).best;
+    return same(state.levelscore, best) ? state.canbuyitem : state.levelscore < best;
 }
 
 class WareButton : public ShopButton {
@@ -169,7 +170,7 @@ private:
 template <class Class>
 void add_ware(Kinds& kinds, const Ware& ware) {
     kinds.add<Class>(ware.button, ware.offer().button_traits(ware.picture), ware.offer());
-    add_purchase_question(kinds, ware.question, [ware](Button& yes) { buy(yes, ware); });
+    add_dialog(kinds, purchase_dialog(ware.question, [&ware](Button& yes) { buy(yes, ware); }));
 }
 
 } // namespace

@@ -110,7 +110,8 @@ void add_flying_money(Kinds& kinds) {
         kinds.add<Stream>(flow.kind, {}, &flow);
 
     const auto add = [&](Kind kind, Sprite sprite, Flight flight, std::vector<Kind> lands_on = {}) {
-        kinds.add<Flier>(kind, {sprite, Depth::award, std::move(lands_on)}, flight);
+        kinds.add<Flier>(kind, {.sprite = sprite, .depth = Depth::award, .touches = std::move(lands_on)},
+                         flight);
     };
     add(Kind::coinsflying, Sprite::coinsbuy, {place_of<Kind::zombiecoinshowing2>, 25},
         {Kind::zombiecoinshowing2});

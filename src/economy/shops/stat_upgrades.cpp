@@ -1,4 +1,5 @@
 #include "economy/kinds.hpp"
+#include "economy/shops/shop_button.hpp"
 #include "economy/stats.hpp"
 #include "shell/mode.hpp"
 

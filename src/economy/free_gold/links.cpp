@@ -2,7 +2,7 @@
 
 #include "achievements/achievement.hpp"
 #include "economy/kinds.hpp"
-#include "economy/money_slides.hpp"
+#include "economy/slides.hpp"
 #include "platform/frame/url.hpp"
 #include "shell/button.hpp"
 
@@ -30,10 +30,10 @@ void open(const Object& by, const Address& address) {
 struct Favour {
     Kind kind;
     Sprite sprite;
-    Slide slide;
+    Slide slide = from_the_left;
     Address address;
     double Saved::*visited;
-    double Saved::*hour; ///< Of the last cash-in; null if every visit pays.
+    double Saved::*hour = nullptr; ///< Of the last cash-in; null if every visit pays.
     Kind first_award = Kind::obj_coin5;
     Kind later_award = Kind::obj_coin1;
     Mouse mouse = Mouse::press;
@@ -41,29 +41,32 @@ struct Favour {
     bool saves_visit_at_once = false;
 };
 
-constexpr Favour page_favour{
-    Kind::obj_faceme,    Sprite::spr_fb,   from_the_left,   facebook_page,  &Saved::getgoldface,
-    &Saved::gethourface, Kind::obj_coin10, Kind::obj_coin2, Mouse::release, true};
+constexpr Favour page_favour{.kind = Kind::obj_faceme,
+                             .sprite = Sprite::spr_fb,
+                             .address = facebook_page,
+                             .visited = &Saved::getgoldface,
+                             .hour = &Saved::gethourface,
+                             .first_award = Kind::obj_coin10,
+                             .later_award = Kind::obj_coin2,
+                             .mouse = Mouse::release,
+                             .saves_visit_at_once = true};
 
 constexpr Favour other_favours[]{
-    {Kind::obj_twit,
-     Sprite::spr_twit,
-     from_the_left,
-     {"twitter://user?screen_name=", twitter_account},
-     &Saved::getgoldtwit,
-     &Saved::gethourtwit},
-    {Kind::obj_inst,
-     Sprite::spr_inst,
-     from_the_left,
-     {"instagram://user?username=", instagram_account},
-     &Saved::getgoldinst,
-     &Saved::gethourinst},
+    {.kind = Kind::obj_twit,
+     .sprite = Sprite::spr_twit,
+     .address = {"twitter://user?screen_name=", twitter_account},
+     .visited = &Saved::getgoldtwit,
+     .hour = &Saved::gethourtwit},
+    {.kind = Kind::obj_inst,
+     .sprite = Sprite::spr_inst,
+     .address = {"instagram://user?username=", instagram_account},
+     .visited = &Saved::getgoldinst,
+     .hour = &Saved::gethourinst},
     {.kind = Kind::obj_quob,
      .sprite = Sprite::spr_quob1,
      .slide = from_the_right,
      .address = {"", web_site, ":/?#[]@&=+%"},
      .visited = &Saved::getgoldquob,
-     .hour = nullptr,
      .saves_visit_at_once = true},
 };
 
@@ -137,14 +140,14 @@ private:
 } // namespace
 
 void add_links(Kinds& kinds) {
-    kinds.add<Button>(Kind::obj_forfreebee, {Sprite::obj_forfreebee, Depth::button},
+    kinds.add<Button>(Kind::obj_forfreebee, {.sprite = Sprite::obj_forfreebee, .depth = Depth::button},
                       touch_only(Mouse::release), [](Button& door) { door.go_to(Room::earngoldroom); });
-    kinds.add<Button>(Kind::obj_facebook, {Sprite::obj_facebook, Depth::button}, touch_only(Mouse::press),
-                      [](Button& link) { open(link, facebook_page); });
+    kinds.add<Button>(Kind::obj_facebook, {.sprite = Sprite::obj_facebook, .depth = Depth::button},
+                      touch_only(Mouse::press), [](Button& link) { open(link, facebook_page); });
 
-    kinds.add<PageLink>(page_favour.kind, {page_favour.sprite, Depth::button});
+    kinds.add<PageLink>(page_favour.kind, {.sprite = page_favour.sprite, .depth = Depth::button});
     for (const Favour& favour : other_favours)
-        kinds.add<Link>(favour.kind, {favour.sprite, Depth::button}, &favour);
+        kinds.add<Link>(favour.kind, {.sprite = favour.sprite, .depth = Depth::button}, &favour);
 }
 
 } // namespace murk

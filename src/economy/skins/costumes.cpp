@@ -1,4 +1,4 @@
-// The chosen skin as it is worn: over the player, and over the main menu's figure.
+// The chosen skin as the player wears it in a run.
 
 #include "economy/kinds.hpp"
 #include "economy/look.hpp"
@@ -31,7 +31,6 @@ constexpr Poses astronaut_poses{Sprite::s9_pistol, Sprite::s9_pistol_s, Sprite::
 
 /// Either a whole figure that takes the player's place, or a head that is drawn over the player's.
 struct Costume {
-    Sprite portrait = no_sprite;
     const Poses* poses = nullptr;
     Sprite head = no_sprite;
 };
@@ -39,15 +38,15 @@ struct Costume {
 /// In the order of `Look`.
 constexpr Costume costumes[]{
     {},
-    {.portrait = Sprite::s1_guy, .poses = &officer_poses},
-    {.portrait = Sprite::s2_guy, .poses = &robot_poses},
-    {.portrait = Sprite::s3_guy, .head = Sprite::s3_head},
-    {.portrait = Sprite::s4_guy, .head = Sprite::s4_head},
-    {.portrait = Sprite::s5_guy, .poses = &chef_poses},
-    {.portrait = Sprite::s6_guy, .head = Sprite::s6_head},
-    {.portrait = Sprite::s7_guy, .head = Sprite::s7_head},
-    {.portrait = Sprite::s8_guy, .poses = &ninja_poses},
-    {.portrait = Sprite::s9_guy, .poses = &astronaut_poses},
+    {.poses = &officer_poses},
+    {.poses = &robot_poses},
+    {.head = Sprite::s3_head},
+    {.head = Sprite::s4_head},
+    {.poses = &chef_poses},
+    {.head = Sprite::s6_head},
+    {.head = Sprite::s7_head},
+    {.poses = &ninja_poses},
+    {.poses = &astronaut_poses},
 };
 
 class Overlay final : public Object {
@@ -87,13 +86,11 @@ class Overlay final : public Object {
 
 /// Swings after the head, so that it trails behind quick turns.
 class Hair final : public Object {
-    static constexpr double fastest_turn = 18;
+    static constexpr double rspeed = 18; ///< Degrees a frame, at the most.
     static constexpr double behind_head = 13;
 
     void on_create() override { scale = 1.05; }
-    void on_step() override {
-        angle += fastest_turn * std::sin(radians(the(Kind::skin_overlay).angle - angle));
-    }
+    void on_step() override { angle += rspeed * std::sin(radians(the(Kind::skin_overlay).angle - angle)); }
     void on_end_step() override { position = the(Kind::skin_overlay).position - along(angle, behind_head); }
 };
 
@@ -106,24 +103,12 @@ class Propeller final : public Object {
     void on_end_step() override { position = the(Kind::skin_overlay).position; }
 };
 
-class MenuOverlay final : public Object {
-    void on_create() override {
-        sprite = costumes[index_of(look_of(state()))].portrait;
-        if (sprite == no_sprite) return;
-        the(Kind::object106).alpha = 0;
-        scale = 0.7;
-    }
-
-    void on_end_step() override { position = the(Kind::object106).position; }
-};
-
 } // namespace
 
 void add_costumes(Kinds& kinds) {
     kinds.add<Overlay>(Kind::skin_overlay, {.depth = Depth::skin});
     kinds.add<Hair>(Kind::hairfollow, {.sprite = Sprite::hairfollow, .depth = Depth::hair});
     kinds.add<Propeller>(Kind::skin_spinner, {.sprite = Sprite::skin_spinner, .depth = Depth::hat});
-    kinds.add<MenuOverlay>(Kind::guy_menuoverlay, {.depth = Depth::figure});
 }
 
 } // namespace murk

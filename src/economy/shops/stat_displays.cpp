@@ -1,6 +1,7 @@
 // What the stats page shows of each stat. None of it takes input: the row beneath is the button.
 
 #include "economy/kinds.hpp"
+#include "economy/slides.hpp"
 #include "economy/stats.hpp"
 
 namespace murk {
@@ -83,10 +84,10 @@ void celebrate_upgrade(const Object& from, const Stat& stat) {
 
 void add_stat_displays(Kinds& kinds) {
     for (const Stat& stat : stats) {
-        kinds.add<Slider>(stat.slider, {stat.emblem, Depth::label}, stat_display_slide);
-        kinds.add<Bar>(stat.bar, {Sprite::bars1, Depth::label}, &stat, stat_display_slide);
-        kinds.add<Flash>(stat.flash, {Sprite::bars1, Depth::label}, &stat, Slide{});
-        kinds.add<Plus>(stat.plus, {Sprite::plusbutton, Depth::label}, &stat, stat_plus_slide);
+        kinds.add<Slider>(stat.slider, {.sprite = stat.emblem, .depth = Depth::label}, from_the_right);
+        kinds.add<Bar>(stat.bar, {.sprite = Sprite::bars1, .depth = Depth::label}, &stat, from_the_right);
+        kinds.add<Flash>(stat.flash, {.sprite = Sprite::bars1, .depth = Depth::label}, &stat, Slide{});
+        kinds.add<Plus>(stat.plus, {.sprite = Sprite::plusbutton, .depth = Depth::label}, &stat, from_below);
     }
 }
 
