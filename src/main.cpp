@@ -50,7 +50,8 @@ private:
 
     bool show_blocking_dialog() {
         present();
-        wait_for_frames();
+        // The click that opened it is heard now, not when it closes.
+        audio_.advance(1.0 * wait_for_frames() / frames_per_second);
         return is_running();
     }
 

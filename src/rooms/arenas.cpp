@@ -152,7 +152,8 @@ RoomLayout graveyard(Device device) {
 RoomLayout shooting_range(Device device) {
     RoomLayout room = arena(Sprite::range_floor, Kind::wallzpc, device);
     if (device == Device::windows) room.add({{Kind::buttonreset}, {Kind::exitgame}});
-    return room.add({{Kind::soundcheck}, {Kind::tutorial_text_maker, {853, -110}}});
+    // The flash ends the title's rain.
+    return room.add({{Kind::flashmenys}, {Kind::soundcheck}, {Kind::tutorial_text_maker, {853, -110}}});
 }
 
 } // namespace

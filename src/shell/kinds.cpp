@@ -7,6 +7,7 @@ namespace murk {
 void add_shell_kinds(Kinds& kinds) {
     add_dialog_companions(kinds);
     add_start_up(kinds);
+    add_logo(kinds);
     add_title(kinds);
     add_menu_buttons(kinds);
     add_back_button(kinds);
@@ -16,6 +17,7 @@ void add_shell_kinds(Kinds& kinds) {
     add_sound_control(kinds);
     add_weather(kinds);
     add_questions(kinds);
+    add_notices(kinds);
     add_pause(kinds);
     add_mode_pick(kinds);
 }

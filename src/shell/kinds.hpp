@@ -8,6 +8,7 @@ class Kinds;
 void add_shell_kinds(Kinds& kinds);
 
 void add_start_up(Kinds& kinds);
+void add_logo(Kinds& kinds);
 void add_title(Kinds& kinds);
 void add_menu_buttons(Kinds& kinds);
 void add_back_button(Kinds& kinds);
@@ -17,6 +18,7 @@ void add_cursor(Kinds& kinds);
 void add_sound_control(Kinds& kinds);
 void add_weather(Kinds& kinds);
 void add_questions(Kinds& kinds);
+void add_notices(Kinds& kinds);
 void add_pause(Kinds& kinds);
 void add_mode_pick(Kinds& kinds);
 

@@ -6,6 +6,7 @@
 #include "catalog/room.hpp"
 #include "catalog/sound.hpp"
 #include "catalog/sprite.hpp"
+#include "platform/frame/handle.hpp"
 #include "shell/game.hpp"
 
 namespace murk {

@@ -73,7 +73,7 @@ class Pause final : public Object {
                      Kind::crosshair_menu});
 
         world().thaw_all();
-        destroy_all(Kind::buttonreset);
+        destroy_all({Kind::buttonreset, Kind::stopadd_obj});
         spawn(Kind::objAddBanner, {});
     }
 };

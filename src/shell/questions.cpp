@@ -74,25 +74,6 @@ Dialog run_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action
                         {no, Sprite::answer_no, {128, 26}, stay_in_run}}};
 }
 
-void name_the_missing_money(Object& notice) {
-    if (notice.room() == Room::skinmenu) notice.sprite = Sprite::spr_nocoinsbutton;
-}
-
-void add_notices(Kinds& kinds) {
-    add_dialog(kinds, {.kind = Kind::ques_nobones,
-                       .picture = Sprite::ques_nobones,
-                       .answers = {{Kind::nobones_ok, Sprite::answer_ok, {118, 18}}},
-                       .opening_sounds = {Sound::snd_zombie1, Sound::s_pistolshot, Sound::menuswish},
-                       .on_open = name_the_missing_money});
-    add_dialog(kinds, {.kind = Kind::ques_nobuy,
-                       .picture = Sprite::ques_nobuy,
-                       .answers = {{Kind::nobuy_ok, Sprite::answer_ok, {0, 64}}}});
-    add_dialog(kinds, {.kind = Kind::outbones,
-                       .picture = Sprite::outbones,
-                       .answers = {{Kind::outbones_ok, Sprite::answer_ok, {0, 20}}},
-                       .opening_sounds = {Sound::s_pistolshot, Sound::snd_zombie2}});
-}
-
 } // namespace
 
 void add_questions(Kinds& kinds) {
@@ -105,7 +86,6 @@ void add_questions(Kinds& kinds) {
                                    Kind::mainmenu_no, leave_run, Mouse::press));
     add_dialog(kinds, run_question(Kind::ques_restartme, Sprite::ques_restartme, Kind::restartme_yes,
                                    Kind::restartme_no, restart_run, Mouse::release));
-    add_notices(kinds);
 }
 
 } // namespace murk

@@ -157,6 +157,11 @@ TEST_F(Frame, TheFrozenAreUnseenAndTheirAlarmsStandStill) {
     EXPECT_THAT(diary, ElementsAre("ant draw", "ant alarm 0", "ant draw"));
 }
 
+TEST_F(Frame, AKindThatIsNotDefinedCannotBeMade) {
+    EXPECT_THAT([&] { spawn(insect); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("insect")));
+}
+
 TEST_F(Frame, FrictionGlidesAndPathsComeToRest) {
     static constexpr Vec corner[]{{0, 0}, {10, 0}, {10, 10}};
     Instance& slider = spawn(ant, {});

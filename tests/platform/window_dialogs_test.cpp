@@ -68,10 +68,12 @@ TEST_F(WindowDialogsTest, ClosingTheWindowEndsABlockingDialog) {
 
 TEST_F(WindowDialogsTest, ANoticeKeepsItsClickFromTheGame) {
     dialogs.notify("Well done");
+    const Vec ok = place_of("OK");
     click("OK");
     EXPECT_FALSE(game_frame().mouse().pressed);
     EXPECT_FALSE(game_frame().mouse().released);
     EXPECT_FALSE(dialogs.picture());
+    EXPECT_EQ(game_input.mouse().place, ok) << "or the game's cursor would be out of sight";
 }
 
 } // namespace

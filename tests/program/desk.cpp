@@ -15,7 +15,8 @@
 namespace murk {
 namespace {
 
-constexpr Vec screen = menu_size;
+/// Larger than the window opens, so that the game is seen whole only if it really fills the screen.
+constexpr Vec screen{1440, 810};
 
 /// Of pixels that are four bytes each: blue, green, red and one unused.
 Impression impression_of(const void* pixels, int width, int height, int pitch) {
@@ -74,7 +75,7 @@ double Impression::difference_from(const Impression& other) const {
 Desk::Desk() {
     const auto number_file = folder_.path() + "/display";
     server_.emplace(std::vector<std::string>{
-        "sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir "$0" >"$1")",
+        "sh", "-c", R"(exec Xvfb -displayfd 1 -noreset -screen 0 1440x810x24 -fbdir "$0" >"$1")",
         folder_.path(), number_file});
     wait_until([&] { return read_file(number_file).ends_with('\n'); }, "the X server");
     ::setenv("DISPLAY", (':' + std::to_string(std::stoi(read_file(number_file)))).c_str(), 1);

@@ -8,6 +8,8 @@
 
 namespace murk {
 
+class SdlWindow;
+
 /// A child process, which is killed if it is still running at the end.
 class Process {
 public:
@@ -42,6 +44,8 @@ public:
     ~Desk();
 
     [[nodiscard]] std::string save_folder() const { return folder_.path() + "/murkvandel"; }
+    /// The test's own window on that screen.
+    [[nodiscard]] SdlWindow& window() { return *easel_; }
     [[nodiscard]] std::vector<std::string> game_command(const std::string& program = MURK_PROGRAM) const;
 
     /// Waits until the screen looks as the headless game does; throws if it never comes to.
@@ -59,7 +63,7 @@ private:
 
     ScratchFolder folder_;
     std::optional<Process> server_;
-    std::unique_ptr<class SdlWindow> easel_;
+    std::unique_ptr<SdlWindow> easel_;
 };
 
 } // namespace murk

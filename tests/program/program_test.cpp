@@ -90,7 +90,7 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     desk.click(mirror, Kind::pause_closepause);
     desk.wait_to_see(mirror.run(5), "the arena again");
 
-    desk.xdotool({"mousemove", "640", "0", "mousedown", "1"});
+    desk.xdotool({"mousemove", "720", "0", "mousedown", "1"});
     desk.wait_until([&] { return save.load().deadzombie > 0; }, "a kill");
     desk.xdotool({"mouseup", "1", "keydown", "w"});
     desk.wait_until([&] { return save.load().highscorez > 0; }, "death");

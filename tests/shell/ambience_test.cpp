@@ -83,5 +83,12 @@ TEST(Weather, RainIsHeardInTheMenusUntilAModeIsPicked) {
     EXPECT_FALSE(play.click(Kind::object108).run().host.audio.is_playing(Sound::snd_rain));
 }
 
+TEST(Weather, RainDoesNotFollowIntoTheTutorial) {
+    for (const Device device : all_devices) {
+        Play play{{}, Room::mainroom, {.device = device}};
+        EXPECT_FALSE(play.click(Vec{20, 20}).run(2).host.audio.is_playing(Sound::snd_rain)) << device;
+    }
+}
+
 } // namespace
 } // namespace murk

@@ -33,7 +33,7 @@ TEST(Pause, LeavesNothingBehindAndSparesTheRoomsOwnDisplays) {
 
     std::vector<Kind> left;
     for (const auto& entry : play.world().population().entries())
-        if (entry.kind != Kind::stopadd_obj && entry.kind != Kind::objAddBanner) left.push_back(entry.kind);
+        left.push_back(entry.kind);
     EXPECT_THAT(left, testing::ElementsAre(Kind::pause, Kind::drawlevls));
 }
 
@@ -47,6 +47,17 @@ TEST(Pause, StopsTheSirenTheRifleAndTheRumbleOnly) {
     EXPECT_FALSE(play.host.audio.is_playing(Sound::m16shot));
     EXPECT_TRUE(play.host.audio.is_playing(Sound::themesong));
     EXPECT_EQ(play.host.controls.rumble_level, 0);
+}
+
+TEST(Pause, TheFlamethrowerIsHeardThroughItButNotInTheMenus) {
+    Play play{{.firstpause = 1}, Room::PlayroomPC};
+    play.spawn(Kind::objflamedrop, play.the(Kind::objplay_weapon).position);
+    play.run(2).hold_at({1200, 480}).run(30).hold_at(play.place_of(Kind::pause), 1).run(5);
+    EXPECT_TRUE(play.host.audio.is_playing(Sound::sndflame));
+
+    play.release_at({1200, 480}).run().click(Kind::pause_mainmenu).click(Kind::mainmenu_yes);
+    ASSERT_EQ(play.room(), Room::menuroom);
+    EXPECT_FALSE(play.host.audio.is_playing(Sound::sndflame));
 }
 
 TEST(Pause, APressOrStartRetiresTheHintButAnotherFingerDoesNot) {

@@ -13,6 +13,9 @@ public:
     void shoot(const std::string& name, Play& play) { take(name, play.world().picture()); }
 };
 
+/// A plain ground on which to lay pictures out.
+[[nodiscard]] DrawList blank_sheet(Vec size);
+
 void stage_every_room(Gallery& gallery);
 /// Every sprite, with its origin, its mask and a few of its frames.
 void stage_contact_sheets(Gallery& gallery);

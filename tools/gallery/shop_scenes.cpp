@@ -78,7 +78,7 @@ public:
         }
     }
 
-    DrawList picture{.view = {0, 0, arena_size.x, arena_size.y}, .background = {75, 87, 99}};
+    DrawList picture = blank_sheet(arena_size);
 
 private:
     std::array<std::array<bool, std::size(poses)>, look_count> seen_{};

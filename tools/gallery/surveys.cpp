@@ -46,13 +46,15 @@ public:
 
     void finish_sheet() {
         ++sheets_;
-        gallery_.take((sheets_ < 10 ? "sprites-0" : "sprites-") + std::to_string(sheets_), canvas_.list());
+        DrawList sheet = blank_sheet(sheet_size);
+        std::ranges::copy(canvas_.list().commands, std::back_inserter(sheet.commands));
+        gallery_.take((sheets_ < 10 ? "sprites-0" : "sprites-") + std::to_string(sheets_), sheet);
         begin_sheet();
     }
 
 private:
     void begin_sheet() {
-        canvas_.begin_frame({0, 0, sheet_size.x, sheet_size.y}, {75, 87, 99});
+        canvas_.begin_frame({0, 0, sheet_size.x, sheet_size.y});
         next_ = {};
         row_height_ = 0;
     }
@@ -77,6 +79,11 @@ private:
 };
 
 } // namespace
+
+DrawList blank_sheet(Vec size) {
+    const Rect area{0, 0, size.x, size.y};
+    return {.view = area, .commands = {DrawRect{area, {75, 87, 99}}}};
+}
 
 void stage_every_room(Gallery& gallery) {
     constexpr std::pair<Device, const char*> devices[]{

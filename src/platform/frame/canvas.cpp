@@ -40,9 +40,8 @@ void Canvas::reserve(std::size_t count) {
     reserve_pages(list_.commands, count);
 }
 
-void Canvas::begin_frame(const Rect& view, Colour background) {
+void Canvas::begin_frame(const Rect& view) {
     list_.view = view;
-    list_.background = background;
     list_.has_own_pointer = false;
     list_.commands.clear();
 }

@@ -23,7 +23,7 @@ public:
 
     /// Sets aside the memory for so many commands.
     void reserve(std::size_t count);
-    void begin_frame(const Rect& view, Colour background);
+    void begin_frame(const Rect& view);
     [[nodiscard]] const DrawList& list() const { return list_; }
 
 private:

@@ -15,7 +15,6 @@ struct RoomLayout {
     Vec size;
     Sprite backdrop = no_sprite;       ///< Drawn first, at the room's origin.
     std::vector<Placement> placements; ///< Created in this order.
-    Colour background = colours::black;
 
     RoomLayout& add(const std::vector<Placement>& more) {
         placements.insert(placements.end(), more.begin(), more.end());

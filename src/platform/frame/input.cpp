@@ -10,7 +10,7 @@ bool has_changed(const Switch& state) {
 bool flip(Switch& state, bool down) {
     if (state.held == down) return true;
     if (has_changed(state)) return false;
-    state = {.held = down, .pressed = down, .released = !down && !state.from_earlier_room};
+    state = {.held = down, .pressed = down, .released = !down && !state.press_is_forgotten};
     return true;
 }
 
@@ -37,9 +37,9 @@ void Input::begin_frame(const std::vector<InputEvent>& events) {
     waiting_.erase(waiting_.begin(), next);
 }
 
-void Input::begin_room() {
+void Input::forget_presses() {
     clear_changes();
-    for_each_switch([](Switch& state) { state.from_earlier_room = state.held; });
+    for_each_switch([](Switch& state) { state.press_is_forgotten = state.held; });
 }
 
 bool Input::any_key_pressed() const {

@@ -13,7 +13,7 @@ struct Switch {
     bool held = false;
     bool pressed = false;
     bool released = false;
-    bool from_earlier_room = false;
+    bool press_is_forgotten = false;
 };
 
 struct Touch : Switch {
@@ -26,8 +26,8 @@ public:
     /// Takes in what has happened. A second change of one switch waits for the next frame, with all
     /// that came after it, so that no press or release is lost.
     void begin_frame(const std::vector<InputEvent>& events);
-    /// What is held stays held, but its release will not be seen in the new room.
-    void begin_room();
+    /// What is held stays held, but its release will not be seen: it belongs to an earlier screen.
+    void forget_presses();
 
     [[nodiscard]] const Switch& key(Key which) const { return keys_[index_of(which)]; }
     [[nodiscard]] bool any_key_pressed() const;

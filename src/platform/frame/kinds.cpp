@@ -13,7 +13,7 @@ void Kinds::define(Kind kind, Traits traits, Factory factory) {
 }
 
 InstancePool::Pointer Kinds::make(Kind kind, InstancePool& pool) const {
-    if (!is_defined(kind)) return pool.make<Instance>();
+    if (!is_defined(kind)) throw std::logic_error{std::string{name(kind)} + " is not defined"};
     return entries_[index_of(kind)].factory(pool);
 }
 

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] const Traits& traits(Kind kind) const { return entries_[index_of(kind)].traits; }
     [[nodiscard]] bool is_defined(Kind kind) const { return entries_[index_of(kind)].factory != nullptr; }
     [[nodiscard]] std::span<const Kind> solid_kinds() const { return solid_kinds_; }
+    /// Throws if the kind is not defined.
     [[nodiscard]] InstancePool::Pointer make(Kind kind, InstancePool& pool) const;
 
 private:

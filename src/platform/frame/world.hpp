@@ -14,13 +14,6 @@ class Game;
 
 inline constexpr int frames_per_second = 60;
 
-struct SteppingRules {
-    double largest_turn = 80;
-    double trial_spacing = 20;
-    double look_ahead = 3; ///< In steps.
-    bool turns_on_the_spot = true;
-};
-
 /// One room at a time, its instances, and the order of a frame.
 class World {
 public:
@@ -94,7 +87,6 @@ public:
 
     Input input;
     Random random;
-    SteppingRules stepping;
 
 private:
     friend class Instance;
@@ -140,25 +132,6 @@ private:
     std::vector<Sound> room_loops_;
     std::vector<Instance*> due_;
     std::vector<Layer> layers_; ///< Back to front.
-};
-
-/// Refers to an instance, through its changes of kind, and knows when it is gone.
-template <class Class = Instance>
-class Handle {
-public:
-    Handle() = default;
-    explicit Handle(const Instance& instance) : world_{instance.world_}, serial_{instance.serial_} {}
-
-    [[nodiscard]] Class* get() const {
-        return world_ ? dynamic_cast<Class*>(world_->population().find(serial_)) : nullptr;
-    }
-    void destroy() const {
-        if (auto* instance = get()) instance->destroy();
-    }
-
-private:
-    World* world_ = nullptr;
-    std::uint64_t serial_ = 0;
 };
 
 } // namespace murk

@@ -76,7 +76,7 @@ void World::leave_room() {
 void World::enter_room(Room room) {
     room_ = room;
     view_corner_ = {};
-    input.begin_room();
+    input.forget_presses();
     for (const Placement& placement : layout().placements)
         spawn(placement);
     run_phase([](Instance& instance) { instance.on_room_start(); });
@@ -140,7 +140,7 @@ void World::draw() {
         layer->instances.push_back(&instance);
     }
 
-    canvas_.begin_frame(view(), layout().background);
+    canvas_.begin_frame(view());
     canvas_.sprite({layout().backdrop});
     for (const auto& layer : layers_)
         for (Instance* instance : layer.instances)

@@ -1,10 +1,11 @@
 #include "platform/headless/headless_host.hpp"
 
+#include "platform/frame/hand_over.hpp"
+
 namespace murk {
 
 void ScriptedControls::poll(std::vector<InputEvent>& events) {
-    events.insert(events.end(), script.begin(), script.end());
-    script.clear();
+    hand_over(script, events);
 }
 
 FileContent MemoryFiles::read(std::string_view name) {
@@ -37,8 +38,7 @@ int ScriptedHttp::post(const std::string& url) {
 }
 
 void ScriptedHttp::collect(std::vector<Reply>& replies) {
-    replies.insert(replies.end(), arriving.begin(), arriving.end());
-    arriving.clear();
+    hand_over(arriving, replies);
 }
 
 void ScriptedHttp::answer(int id, int status, std::string body) {

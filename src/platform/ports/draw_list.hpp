@@ -68,7 +68,6 @@ using DrawCommand = std::variant<DrawSprite, DrawLine, DrawRect, DrawText, DrawS
 /// One frame, back to front, in room coordinates.
 struct DrawList {
     Rect view;
-    Colour background = colours::black;
     bool has_own_pointer = false;
     std::vector<DrawCommand> commands;
 };

@@ -106,8 +106,6 @@ void Renderer::draw(const DrawList& list, const Rect& target) {
     view_ = list.view;
     zoom_ = target.size().x / view_.size().x;
 
-    // The target is black already, and filling it twice is dear without a graphics card.
-    if (list.background != colours::black) draw(DrawRect{view_, list.background});
     for (const auto& command : list.commands)
         std::visit([this](const auto& each) { draw(each); }, command);
     batch_.flush();

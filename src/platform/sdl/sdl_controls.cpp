@@ -33,6 +33,12 @@ Key key_at(SDL_Scancode place) {
     return found == std::end(keys) ? Key::other : found->second;
 }
 
+/// It moves the mouse. A device that SDL no longer knows is none: its fingers still have to be lifted.
+bool is_touchpad(SDL_TouchID device) {
+    const auto type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 } // namespace
 
 SdlControls::SdlControls(const SdlWindow& window) : window_{window} {
@@ -77,7 +83,7 @@ TouchEvent SdlControls::mouse_event(TouchEvent::Change change, int x, int y) con
 
 void SdlControls::translate_finger(const SDL_TouchFingerEvent& finger, std::vector<InputEvent>& events) {
     using enum TouchEvent::Change;
-    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return; // A touchpad is a mouse.
+    if (is_touchpad(finger.touchId)) return;
 
     const auto change = finger.type == SDL_FINGERDOWN ? down : finger.type == SDL_FINGERUP ? up : moved;
     const auto slot =

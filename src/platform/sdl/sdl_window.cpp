@@ -51,10 +51,17 @@ void SdlWindow::present(const DrawList& picture, const DrawList* dialog) {
 
 Vec SdlWindow::share_of_picture(Vec point) const {
     const Rect picture = letterboxed(picture_shape_, size());
-    return {(point.x - picture.left) / picture.size().x, (point.y - picture.top) / picture.size().y};
+    const Vec inside = picture.nearest_to(point);
+    return {(inside.x - picture.left) / picture.size().x, (inside.y - picture.top) / picture.size().y};
 }
 
 void SdlWindow::enter_full_screen() {
+    if (is_full_screen()) return;
+    // Without a window manager nobody enlarges the window, but SDL draws as if somebody had.
+    if (SDL_Rect screen; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &screen) == 0) {
+        SDL_SetWindowPosition(window_.get(), screen.x, screen.y);
+        SDL_SetWindowSize(window_.get(), screen.w, screen.h);
+    }
     SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -75,7 +82,7 @@ Vec SdlWindow::pointer() const {
 }
 
 void SdlWindow::place_pointer(Vec at) {
-    if (at != pointer()) SDL_WarpMouseInWindow(window_.get(), rounded(at.x), rounded(at.y));
+    SDL_WarpMouseInWindow(window_.get(), rounded(at.x), rounded(at.y));
 }
 
 } // namespace murk

@@ -12,7 +12,8 @@ public:
 
     /// Shows a frame, and over it the system dialog if there is one.
     void present(const DrawList& picture, const DrawList* dialog);
-    /// A point of the window as a share of the letterboxed picture.
+    /// A point of the window as a share of the letterboxed picture. One in the bars counts as on the
+    /// edge, where the game's own pointer can still be seen.
     [[nodiscard]] Vec share_of_picture(Vec point) const;
     [[nodiscard]] Renderer& renderer() { return renderer_; }
 

@@ -1,5 +1,6 @@
 #include "platform/standin/ad_network_stand_in.hpp"
 
+#include "platform/frame/hand_over.hpp"
 #include "platform/frame/reals.hpp"
 
 namespace murk {
@@ -16,8 +17,7 @@ void AdNetworkStandIn::answer(const char* type) {
 }
 
 void AdNetworkStandIn::collect(std::vector<Reply>& replies) {
-    replies.insert(replies.end(), answers_.begin(), answers_.end());
-    answers_.clear();
+    hand_over(answers_, replies);
 }
 
 void AdNetworkStandIn::set_up(std::string_view interstitial_id, std::string_view app_id) {

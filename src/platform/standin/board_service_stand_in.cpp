@@ -1,5 +1,6 @@
 #include "platform/standin/board_service_stand_in.hpp"
 
+#include "platform/frame/hand_over.hpp"
 #include "platform/frame/ini.hpp"
 #include "platform/frame/reals.hpp"
 #include "platform/frame/url.hpp"
@@ -86,8 +87,7 @@ int BoardServiceStandIn::post(const std::string& url) {
 }
 
 void BoardServiceStandIn::collect(std::vector<Reply>& replies) {
-    replies.insert(replies.end(), answers_.begin(), answers_.end());
-    answers_.clear();
+    hand_over(answers_, replies);
 }
 
 } // namespace murk

@@ -1,5 +1,7 @@
 #include "platform/standin/window_dialogs.hpp"
 
+#include "platform/frame/hand_over.hpp"
+
 namespace murk {
 
 std::optional<DrawList> WindowDialogs::picture() const {
@@ -25,8 +27,7 @@ void WindowDialogs::notify(std::string_view message) {
 
 void WindowDialogs::poll(std::vector<InputEvent>& events) {
     if (run_frame()) boxes_.pop_front();
-    events.insert(events.end(), for_game_.begin(), for_game_.end());
-    for_game_.clear();
+    hand_over(for_game_, events);
 }
 
 std::optional<std::string> WindowDialogs::run_to_end(DialogBox box) {
@@ -48,11 +49,12 @@ std::optional<bool> WindowDialogs::run_frame() {
     input_.begin_frame(events);
     if (!boxes_.empty()) return boxes_.front().answer(input_);
     // The release of the click that opens a dialog must not answer it.
-    input_.begin_room();
+    input_.forget_presses();
     return std::nullopt;
 }
 
 /// Behind a dialog the game hears of no press, but of each release, so that nothing stays held.
+/// A touch is released where it can click nothing, and is then back in its true place for the cursor.
 void WindowDialogs::pass_on(const InputEvent& event) {
     if (boxes_.empty()) return for_game_.push_back(event);
 
@@ -60,6 +62,7 @@ void WindowDialogs::pass_on(const InputEvent& event) {
         constexpr Vec off_screen{-1, -1};
         if (touch->change == TouchEvent::Change::up)
             for_game_.emplace_back(TouchEvent{touch->touch, touch->change, off_screen});
+        for_game_.emplace_back(TouchEvent{touch->touch, TouchEvent::Change::moved, touch->place});
         return;
     }
     const auto* key = std::get_if<KeyEvent>(&event);
