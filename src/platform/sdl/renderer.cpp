@@ -43,10 +43,11 @@ void Renderer::present(std::span<const DrawList* const> lists) {
     atlases_.begin_frame();
     for (const DrawList* list : lists)
         develop_screenshots(*list, letterboxed(list->view.size(), space).size());
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
     clear(colours::black);
     for (const DrawList* list : lists)
         draw(*list, letterboxed(list->view.size(), space));
+    // SDL measures fingers within the viewport, and the controls expect them within the window.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderPresent(renderer_.get());
 }
 
