@@ -80,9 +80,9 @@ RoomLayout arena(Sprite floor, Kind overlay, Device device) {
         {Kind::soiundplay},
         {Kind::totalscoreshow, {440, 858}},
         {Kind::whatgunis, {1170, 883}},
-        {Kind::zombiebuckshowing, {190, 10}},
+        {Kind::zombiebuckshowing, {196, 4}},
         {Kind::drawzombiebucks},
-        {Kind::zombiecoinshowing, {390, 10}},
+        {Kind::zombiecoinshowing, {390, 4}},
         {Kind::drawcoins},
     });
 }

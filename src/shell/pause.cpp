@@ -1,6 +1,7 @@
 #include "shell/dialog.hpp"
 #include "shell/frozen_picture.hpp"
 #include "shell/kinds.hpp"
+#include "shell/mode.hpp"
 
 namespace murk {
 namespace {
@@ -90,8 +91,14 @@ class PausePanel final : public Object {
     void on_alarm(int /*end_flash*/) override { destroy_all(Kind::flashmenys); }
 
     void on_draw(Canvas& canvas) override {
+        constexpr double left_width = 812;
+        constexpr double right_width = 8;
         canvas.sprite({Sprite::pause_panel_left, {0, 0}});
-        canvas.sprite({Sprite::pause_panel_right, {arena_size.x / 2, 0}});
+        canvas.sprite({.sprite = Sprite::pause_panel_right,
+                       .at = {left_width, 0},
+                       .scale = {(arena_size.x - left_width) / right_width, 1}});
+        canvas.sprite({Sprite::pause_heading, {1246, 110}});
+        canvas.sprite({Sprite::pause_caption, {180, 906}, mode_of(room()) == Mode::pacifism ? 1 : 0});
     }
 };
 

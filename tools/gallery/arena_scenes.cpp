@@ -14,7 +14,7 @@ Saved veteran() {
 constexpr struct {
     const char* name;
     Mode mode;
-} modes[]{{"no_escape", Mode::no_escape}, {"cornered", Mode::cornered}, {"pacifism", Mode::pacifism}};
+} modes[]{{"no-escape", Mode::no_escape}, {"cornered", Mode::cornered}, {"pacifism", Mode::pacifism}};
 
 /// The widest figures that the HUD has to hold.
 void stage_full_hud(Gallery& gallery) {
@@ -26,21 +26,21 @@ void stage_full_hud(Gallery& gallery) {
     state.flameammo = 640;
     play.spawn(Kind::scoreshow, {700, 400});
     play.spawn(Kind::scoreshow1000, {1000, 400});
-    gallery.shoot("arena_full_hud", play.run(5));
+    gallery.shoot("arena-full-hud", play.run(5));
 }
 
 } // namespace
 
 void stage_arena_scenes(Gallery& gallery) {
     for (const auto& [suffix, device] :
-         {std::pair{"_windows", Device::windows}, {"_phone", Device::android}}) {
+         {std::pair{"-windows", Device::windows}, {"-phone", Device::android}}) {
         for (const auto& [name, mode] : modes) {
             Play play{veteran(), play_room(mode, device), {.device = device}};
             play.point_at({1000, 250}).run(270);
-            gallery.shoot(std::string{"arena_"} + name + suffix, play);
+            gallery.shoot(std::string{"arena-"} + name + suffix, play);
         }
         Play range{{}, tutorial_room(device), {.device = device}};
-        gallery.shoot(std::string{"arena_range"} + suffix, range.run(60));
+        gallery.shoot(std::string{"arena-range"} + suffix, range.run(60));
     }
     stage_full_hud(gallery);
 }

@@ -4,6 +4,7 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace murk {
@@ -16,7 +17,9 @@ public:
         create_directories(folder_);
     }
 
-    void take(const std::string& name, const DrawList& picture) override {
+    void take(const std::string& scene, const DrawList& picture) override {
+        std::string name = scene;
+        std::ranges::replace(name, '_', '-'); // Some scenes are named for their room.
         if (name.find(filter_) == std::string::npos) return;
         const int batches = window_.renderer().write_png(picture, folder_ / (name + ".png"));
         std::cout << name << ".png (" << batches << " batches)\n";

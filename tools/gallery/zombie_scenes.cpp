@@ -1,4 +1,5 @@
 #include "gallery/scenes.hpp"
+#include "harness/crowded_run.hpp"
 #include "player/body.hpp"
 
 namespace murk {
@@ -36,6 +37,17 @@ void stage_late_wave(Gallery& gallery) {
     gallery.shoot("zombies-late-wave", play);
 }
 
+/// With the player in the thick of it, where he is hardest to find.
+void stage_largest_wave(Gallery& gallery) {
+    CrowdedRun run{CrowdedRun::wave_46};
+    for (int frame = 0; frame < 240; ++frame) {
+        run.keep_up();
+        run.the(Kind::objplay_weapon).position = {800, 450};
+        run.hold_at({1200, 300}).run();
+    }
+    gallery.shoot("zombies-wave-46", run);
+}
+
 void stage_chain_of_cans(Gallery& gallery) {
     Play play{veteran, Room::PlayroomPC};
     play.state().level = 3;
@@ -55,6 +67,7 @@ void stage_zombie_scenes(Gallery& gallery) {
     stage_early_wave(gallery);
     stage_late_wave(gallery);
     stage_chain_of_cans(gallery);
+    stage_largest_wave(gallery);
 }
 
 } // namespace murk

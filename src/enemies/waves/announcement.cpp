@@ -68,6 +68,7 @@ class WaveBanner final : public Object {
     void on_draw(Canvas& canvas) override {
         const auto mode = mode_of(room());
         if (!mode) return;
+        draw_self(canvas);
         canvas.pen = {.font = Font::font3};
         if (mode == Mode::pacifism) return canvas.text(position, "Pacifism");
         canvas.text(position, "Wave");
@@ -100,7 +101,7 @@ void add_announcements(Kinds& kinds) {
     kinds.add<WailingSiren>(Kind::siren2, {.sprite = Sprite::sired, .depth = Depth::light}, &short_beams,
                             Kind::siren3);
     kinds.add<Effect>(Kind::siren3, {.sprite = Sprite::sprite32, .depth = Depth::light}, &glow);
-    kinds.add<WaveBanner>(Kind::showlevelwave, {.depth = Depth::banner});
+    kinds.add<WaveBanner>(Kind::showlevelwave, {.sprite = Sprite::showlevelwave, .depth = Depth::banner});
 }
 
 } // namespace murk

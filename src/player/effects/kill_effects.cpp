@@ -52,7 +52,7 @@ private:
 } // namespace
 
 void add_kill_effects(Kinds& kinds) {
-    kinds.add<Droplet>(Kind::blooddrip, {.sprite = Sprite::blooddrip, .depth = Depth::effect});
+    kinds.add<Droplet>(Kind::blooddrip, {.sprite = Sprite::blooddrip, .depth = Depth::aura});
     kinds.add<Scattered>(Kind::object34, {.depth = Depth::stain}, &stain, &scatter_stain);
     kinds.add<Scattered>(Kind::bloodpubobj, {.sprite = Sprite::bloodpud_2, .depth = Depth::stain}, &puddle,
                          &scatter_puddle);

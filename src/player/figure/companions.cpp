@@ -81,7 +81,7 @@ class MagnetRing final : public Object {
 } // namespace
 
 void add_companions(Kinds& kinds) {
-    kinds.add<AimLayer>(Kind::shofollow, {.sprite = Sprite::shofollow, .depth = Depth::shadow});
+    kinds.add<AimLayer>(Kind::shofollow, {.sprite = Sprite::shofollow, .depth = Depth::aura});
     kinds.add<Legs>(Kind::obj_play_walk, {.sprite = Sprite::g_w_n, .depth = Depth::legs});
     kinds.add<TrackingLegs>(Kind::obj_play_walkPC, {.sprite = Sprite::g_w_n, .depth = Depth::legs});
     kinds.add<BodyBox>(Kind::hitbox_objplayer,
