@@ -51,6 +51,16 @@ TEST_F(SaveFileTest, OtherLinesSurviveASaveAndOtherSectionsAReset) {
                                        Not(HasSubstr("mystery"))));
 }
 
+TEST_F(SaveFileTest, TheDeviceThatWasSetByHandOutlastsAReset) {
+    const std::pair<std::string, Device> devices[]{
+        {"ios", Device::ios}, {"android", Device::android}, {"toaster", Device::windows}};
+    for (const auto& [name, device] : devices) {
+        text() = "[Settings]\nzombiecoins=3\n[Platform]\ndevice = " + name;
+        file.erase();
+        EXPECT_EQ(Settings{files}.device(), device);
+    }
+}
+
 TEST_F(SaveFileTest, PlayGoesOnInMemoryWhileSavesFail) {
     file.save({.zombiecoins = 1});
     const auto before = text();
