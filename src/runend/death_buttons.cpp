@@ -78,7 +78,8 @@ void add_death_buttons(Kinds& kinds) {
     for (const Kind bar : {Kind::finaloptionsobj, Kind::finaloptionsobj_2, Kind::finaloptionsobjpacive})
         kinds.add<ButtonBar>(bar, {.sprite = Sprite::death_bar, .depth = Depth::panel});
 
-    kinds.add<Button>(Kind::dead_restart, button_traits(Sprite::dead_restart), bar_rule(Lock::at_click),
+    kinds.add<Button>(Kind::dead_restart, button_traits(Sprite::dead_restart),
+                      bar_rule(Lock::at_click_and_action),
                       [](Button& button) { button.spawn(Kind::ques_restartme, run_question_place); });
     kinds.add<Button>(Kind::dead_mainmenu, button_traits(Sprite::dead_mainmenu),
                       bar_rule(Lock::at_click_and_action),

@@ -75,6 +75,11 @@ TEST(Stats, OneCoinShortTheReleaseOffersTheWayToMoreGold) {
     EXPECT_EQ(play.release(PadButton::a).run().count(Kind::ques_moregold), 1);
 }
 
+TEST(Stats, HalfACoinShortBuysNothing) {
+    Play play{{.zombiecoins = 49.5}, Room::statslevel};
+    EXPECT_TRUE(play.click(Kind::buydamage25).exists(Kind::ques_moregold));
+}
+
 TEST(Stats, AnUpgradeFlashesItsBarShakesItsSliderAndEndsTheHint) {
     Play play{{.zombiecoins = 50, .statspeed = 1.75}, Room::statslevel};
     play.spawn(Kind::tut_pickupgrade);

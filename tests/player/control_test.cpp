@@ -27,6 +27,12 @@ TEST(Control, KeysAndTheLeftStickAddUp) {
     }
 }
 
+TEST(Control, NoEditedSpeedLeadsToInfinity) {
+    Field play{{.save = {.statspeed = 1.7e308}}};
+    play.hold(Key::s).run(3);
+    EXPECT_TRUE(std::isfinite(length(play.player().position)));
+}
+
 TEST(Control, LegsAndPublishedPositionGoWithThePlayer) {
     Field play;
     play.hold(Key::s).run(2);

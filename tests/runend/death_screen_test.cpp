@@ -110,6 +110,13 @@ TEST(DeathButtons, RestartAsksFirstAndThenStartsAFreshRun) {
     EXPECT_EQ(play.state().shotsfired + play.state().powerups + play.state().zombieskilled, 0);
 }
 
+TEST(DeathButtons, TwoQuickClicksOpenOneQuestion) {
+    Play play{{}, Room::PlayroomPC};
+    die(play, 0).run(105).click(Kind::dead_mainmenu).click(Kind::dead_restart).run(10);
+    EXPECT_TRUE(play.exists(Kind::mainmenu_move));
+    EXPECT_FALSE(play.exists(Kind::ques_restartme));
+}
+
 TEST(DeathButtons, HoldingAOpensOneQuestion) {
     Play play{{}, Room::PlayroomPC};
     die(play, 0).run(105).steer_to(Kind::dead_mainmenu).hold(PadButton::a);

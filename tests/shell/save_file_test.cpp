@@ -61,6 +61,11 @@ TEST_F(SaveFileTest, TheDeviceThatWasSetByHandOutlastsAReset) {
     }
 }
 
+TEST_F(SaveFileTest, ByteOrderMarksDoNotHideTheFirstSection) {
+    text() = "\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\nzombiecoins=3\n";
+    EXPECT_EQ(file.load().zombiecoins, 3);
+}
+
 TEST_F(SaveFileTest, PlayGoesOnInMemoryWhileSavesFail) {
     file.save({.zombiecoins = 1});
     const auto before = text();

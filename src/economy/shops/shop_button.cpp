@@ -19,7 +19,7 @@ void ShopButton::on_touch(Instance& cursor) {
 }
 
 void ShopButton::ask_if_affordable() const {
-    if (above(state().*offer_.purse, offer_.price - 1)) open(offer_.question);
+    if (!below(state().*offer_.purse, offer_.price)) open(offer_.question);
 }
 
 void ShopButton::refuse_if_too_dear() const {

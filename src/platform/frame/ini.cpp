@@ -29,7 +29,9 @@ std::string_view value_of(std::string_view line) {
 } // namespace
 
 Ini::Ini(std::string_view text) : sections_(1) {
-    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    // All of them: none is written back, and the text must mean the same afterwards.
+    while (text.starts_with(byte_order_mark))
+        text.remove_prefix(byte_order_mark.size());
     while (!text.empty()) {
         const auto line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));

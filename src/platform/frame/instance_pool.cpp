@@ -9,6 +9,9 @@ void InstancePool::Recycler::operator()(Instance* instance) const {
 }
 
 void InstancePool::stock(std::size_t count) {
+#ifdef __SANITIZE_ADDRESS__
+    count = 0; // The use of a dead instance shows only if its memory goes back to the heap.
+#endif
     spare_.reserve(count);
     while (spare_.size() < count)
         spare_.emplace_back(::operator new(block_size));

@@ -80,7 +80,7 @@ private:
         take_contact_damage(*this);
         publish_position();
         if (!on_windows()) angle = aim_stick();
-        stride(on_windows() ? Heading::right : walk_stick(), 7 * state().statspeed);
+        stride(on_windows() ? Heading::right : walk_stick(), 7 * speed_stat());
 
         if (room() == play_room(Mode::pacifism, device())) {
             const bool is_walking = on_windows() ? position != previous_position : state().anamove2;
@@ -99,7 +99,9 @@ private:
         work_gun(angle);
     }
 
-    [[nodiscard]] double windows_pace() const { return 3 * state().statspeed + 3; }
+    /// An edited file could otherwise carry the player, and all that follows him, off to infinity.
+    [[nodiscard]] double speed_stat() const { return std::clamp(state().statspeed, -100.0, 100.0); }
+    [[nodiscard]] double windows_pace() const { return 3 * speed_stat() + 3; }
 
     [[nodiscard]] bool is_trigger_held() const {
         if (!input().pad_connected()) return input().mouse().held;
