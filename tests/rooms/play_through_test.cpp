@@ -10,6 +10,8 @@ struct Outing {
     Mode mode;
     Device device;
     Hands hands;
+
+    friend std::ostream& operator<<(std::ostream& out, const Outing& outing) { return out << outing.name; }
 };
 
 constexpr Outing outings[]{
@@ -58,8 +60,7 @@ TEST_P(LongPlayThrough, AFairPlayerGetsPastTheFirstWavesUnaided) {
     EXPECT_GE(survivals, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LongPlayThrough, testing::ValuesIn(outings),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, LongPlayThrough, testing::ValuesIn(outings), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace murk
