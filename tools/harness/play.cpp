@@ -104,7 +104,8 @@ Play& Play::destroy_all(Kind kind) {
 
 double Play::saved(std::string_view key) {
     const Ini file{world().ports().files.read(settings_file_name).text};
-    return to_number(file.find("Settings", key).value()).value();
+    if (const auto number = to_number(file.find("Settings", key).value_or(""))) return *number;
+    throw std::runtime_error{"the save has no number under " + std::string{key}};
 }
 
 bool Play::shows(std::string_view text) {

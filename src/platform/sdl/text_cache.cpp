@@ -11,7 +11,7 @@ struct Ink {
     SDL_Rect area{};
     std::vector<Uint8> values;
 
-    Uint8& at(int x, int y) { return values[static_cast<std::size_t>(y * area.w + x)]; }
+    Uint8& at(int x, int y) { return values[y * area.w + x]; }
 };
 
 Uint8 alpha_at(const SDL_Surface& surface, int x, int y) {
@@ -101,6 +101,7 @@ TextCache::Line TextCache::set(const std::string& text, int em, int spread) {
     Ink ink = smeared(smeared(cut_out(*surface, margin), spread, 1, 0), spread, 0, 1);
 
     std::vector<Uint32> pixels;
+    pixels.reserve(ink.values.size());
     for (const Uint8 value : ink.values)
         pixels.push_back(Uint32{value} << 24 | 0xffffff);
     const SDL_Rect place = allot(ink.area.w, ink.area.h);

@@ -37,7 +37,7 @@ std::optional<std::string> WindowDialogs::run_to_end(DialogBox box) {
         accepted = show_frame_() ? run_frame() : false;
     const auto text = boxes_.front().text();
     boxes_.pop_front();
-    return *accepted ? std::optional{text} : std::nullopt;
+    return accepted == true ? std::optional{text} : std::nullopt;
 }
 
 std::optional<bool> WindowDialogs::run_frame() {

@@ -150,7 +150,7 @@ Image read_raw(const std::filesystem::path& file) {
     std::ifstream in{file, std::ios::binary};
     Image image;
     (in >> image.left >> image.top >> image.width >> image.height).ignore();
-    image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::ssize(image.pixels) * 4))
         throw std::runtime_error{"cannot read " + file.string()};
     return image;

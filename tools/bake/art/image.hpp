@@ -23,8 +23,8 @@ struct Image {
     std::vector<Pixel> pixels;
 
     [[nodiscard]] static Image blank(int width, int height);
-    [[nodiscard]] Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    [[nodiscard]] Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    [[nodiscard]] Pixel& at(int x, int y) { return pixels[y * width + x]; }
+    [[nodiscard]] Pixel at(int x, int y) const { return pixels[y * width + x]; }
 };
 
 /// Renders a document and cuts away its empty margin.
