@@ -16,8 +16,8 @@ struct Question {
 [[nodiscard]] inline Dialog purchase_dialog(const Question& question, Button::Action on_yes) {
     return {.kind = question.kind,
             .picture = question.picture,
-            .answers = {{question.yes, Sprite::answer_yes, {118, -18}, std::move(on_yes)},
-                        {question.no, Sprite::answer_no, {118, 64}}}};
+            .answers = {{question.yes, Sprite::answer_yes, upper_answer, std::move(on_yes)},
+                        {question.no, Sprite::answer_no, lower_answer}}};
 }
 
 } // namespace murk

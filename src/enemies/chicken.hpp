@@ -1,13 +1,13 @@
 #pragma once
 
+#include "shell/look.hpp"
 #include "shell/object.hpp"
 
 namespace murk {
 
 /// A player in the chicken costume squawks at every bang.
 inline void startle_chicken(const Object& bang) {
-    constexpr double chicken_skin = 3;
-    if (bang.state().playerskin == chicken_skin) bang.play(Sound::snd_chickdead);
+    if (look_of(bang.state()) == Look::chicken) bang.play(Sound::snd_chickdead);
 }
 
 } // namespace murk

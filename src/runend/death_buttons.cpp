@@ -1,6 +1,7 @@
 #include "runend/kinds.hpp"
 #include "runend/submission.hpp"
 #include "shell/dialog.hpp"
+#include "shell/questions.hpp"
 
 namespace murk {
 namespace {
@@ -79,11 +80,9 @@ void add_death_buttons(Kinds& kinds) {
         kinds.add<ButtonBar>(bar, {.sprite = Sprite::death_bar, .depth = Depth::panel});
 
     kinds.add<Button>(Kind::dead_restart, button_traits(Sprite::dead_restart),
-                      bar_rule(Lock::at_click_and_action),
-                      [](Button& button) { button.spawn(Kind::ques_restartme, run_question_place); });
+                      bar_rule(Lock::at_click_and_action), ask_to_restart);
     kinds.add<Button>(Kind::dead_mainmenu, button_traits(Sprite::dead_mainmenu),
-                      bar_rule(Lock::at_click_and_action),
-                      [](Button& button) { button.spawn(Kind::mainmenu_move, run_question_place); });
+                      bar_rule(Lock::at_click_and_action), ask_to_leave);
     kinds.add<Button>(Kind::dead_highscore, button_traits(Sprite::dead_highscore), bar_rule(Lock::at_click),
                       submit);
 

@@ -5,8 +5,13 @@
 namespace murk {
 
 inline constexpr Vec menu_centre{640, 360};
-/// Where the pause and the death screen ask about restarting and leaving.
+/// Where the pause and the death screen ask their questions.
 inline constexpr Vec run_question_place{857, 480};
+
+// Where the answers stand on a panel that has its picture to the left: one above the other, or one alone.
+inline constexpr Vec upper_answer{118, -18};
+inline constexpr Vec lower_answer{118, 64};
+inline constexpr Vec only_answer{118, 18};
 
 /// A no or an OK: plays the closing sounds and removes the button, and with it the whole dialog.
 void close_dialog(Button& answer);

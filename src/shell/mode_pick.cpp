@@ -7,8 +7,6 @@ namespace murk {
 namespace {
 
 constexpr int cornered_price = 150;
-constexpr Vec upper_answer{118, -18};
-constexpr Vec lower_answer{118, 64};
 
 /// One half of the list of modes, which looks different once Cornered is unlocked.
 class ModePanel final : public SlideIn {

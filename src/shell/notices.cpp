@@ -15,7 +15,7 @@ void name_the_missing_money(Object& notice) {
 void add_notices(Kinds& kinds) {
     add_dialog(kinds, {.kind = Kind::ques_nobones,
                        .picture = Sprite::ques_nobones,
-                       .answers = {{Kind::nobones_ok, Sprite::answer_ok, {118, 18}}},
+                       .answers = {{Kind::nobones_ok, Sprite::answer_ok, only_answer}},
                        .opening_sounds = {Sound::snd_zombie1, Sound::s_pistolshot, Sound::menuswish},
                        .on_open = name_the_missing_money});
     add_dialog(kinds, {.kind = Kind::ques_nobuy,

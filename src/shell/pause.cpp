@@ -2,6 +2,7 @@
 #include "shell/frozen_picture.hpp"
 #include "shell/kinds.hpp"
 #include "shell/mode.hpp"
+#include "shell/questions.hpp"
 
 namespace murk {
 namespace {
@@ -118,9 +119,9 @@ void add_pause(Kinds& kinds) {
     kinds.add<PausePanel>(Kind::pauseoverlay, {.depth = Depth::panel});
     kinds.add<Button>(Kind::pause_closepause, button_traits(Sprite::pause_closepause), ButtonRule{}, resume);
     kinds.add<Button>(Kind::pause_restartlevel, button_traits(Sprite::pause_restartlevel), ButtonRule{},
-                      [](Button& button) { button.spawn(Kind::ques_restartme, run_question_place); });
+                      ask_to_restart);
     kinds.add<Button>(Kind::pause_mainmenu, button_traits(Sprite::pause_mainmenu), ButtonRule{},
-                      [](Button& button) { button.spawn(Kind::mainmenu_move, run_question_place); });
+                      ask_to_leave);
 }
 
 } // namespace murk

@@ -1,3 +1,4 @@
+#include "shell/questions.hpp"
 #include "shell/dialog.hpp"
 #include "shell/kinds.hpp"
 
@@ -75,6 +76,14 @@ Dialog run_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action
 }
 
 } // namespace
+
+void ask_to_restart(Button& button) {
+    button.spawn(Kind::ques_restartme, run_question_place);
+}
+
+void ask_to_leave(Button& button) {
+    button.spawn(Kind::mainmenu_move, run_question_place);
+}
 
 void add_questions(Kinds& kinds) {
     kinds.add<ExitListener>(Kind::exitgame, {});

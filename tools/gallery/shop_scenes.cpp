@@ -1,4 +1,6 @@
 #include "gallery/scenes.hpp"
+#include "player/figure/poses.hpp"
+#include "shell/look.hpp"
 
 #include <utility>
 
@@ -6,7 +8,6 @@ namespace murk {
 namespace {
 
 constexpr int settling_frames = 30;
-constexpr int look_count = 10;
 constexpr Saved regular{.firstgun = 1, .firstpause = 1, .zombiebucks = 90, .zombiecoins = 175};
 
 /// Shoots what the button opens, and dismisses it.
@@ -54,16 +55,11 @@ void stage_pause_shop(Gallery& gallery) {
 /// A look in each row and a pose in each column, each cut from a frame of real play.
 class PoseSheet {
 public:
-    static constexpr Sprite poses[]{Sprite::spr_g_pistol, Sprite::spr_g_pistol_s, Sprite::spr_g_ass,
-                                    Sprite::spr_g_ass_s,  Sprite::spr_g_flame,    Sprite::spr_g_flame_s,
-                                    Sprite::spr_g_shot,   Sprite::spr_g_shot_s,   Sprite::spr_g_shot_r,
-                                    Sprite::spr_g_ray,    Sprite::spr_g_ray_s,    Sprite::spr_g_none};
-
     /// Plays on, and keeps each pose that the player strikes for the first time.
     void watch(Play& play, int look) {
         for (int frame = 0; frame < 60; ++frame) {
             const Instance& player = play.run().the(Kind::objplay_weapon);
-            const auto column = std::ranges::find(poses, player.sprite) - poses;
+            const auto column = std::ranges::find(survivor_poses, player.sprite) - survivor_poses.begin();
             if (std::exchange(seen_.at(index_of(look)).at(index_of(column)), true)) continue;
 
             const Vec cell{65.0 + 140 * static_cast<double>(column), 52.0 + 95 * look};
@@ -81,7 +77,7 @@ public:
     DrawList picture = blank_sheet(arena_size);
 
 private:
-    std::array<std::array<bool, std::size(poses)>, look_count> seen_{};
+    std::array<std::array<bool, survivor_poses.size()>, look_count> seen_{};
 };
 
 void stage_poses(Gallery& gallery) {

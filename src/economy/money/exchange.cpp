@@ -87,7 +87,7 @@ void add_exchange(Kinds& kinds) {
     add_dialog(kinds, purchase_dialog(bones_purchase, buy_bones));
     add_dialog(kinds, {.kind = Kind::ques_nocoins,
                        .picture = Sprite::ques_nocoins,
-                       .answers = {{Kind::nocoins_ok, Sprite::answer_ok, {118, 18}}},
+                       .answers = {{Kind::nocoins_ok, Sprite::answer_ok, only_answer}},
                        .opening_sounds = {Sound::snd_zombie1, Sound::s_pistolshot, Sound::menuswish}});
 }
 

@@ -1,7 +1,7 @@
 #include "economy/kinds.hpp"
-#include "economy/look.hpp"
 #include "economy/question.hpp"
 #include "economy/shops/shop_button.hpp"
+#include "shell/look.hpp"
 
 namespace murk {
 namespace {

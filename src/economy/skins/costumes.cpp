@@ -1,18 +1,14 @@
 // The chosen skin as the player wears it in a run.
 
 #include "economy/kinds.hpp"
-#include "economy/look.hpp"
+#include "player/effects/hit_sounds.hpp"
+#include "player/figure/poses.hpp"
 #include "player/the_player.hpp"
+#include "shell/look.hpp"
 
 namespace murk {
 namespace {
 
-using Poses = std::array<Sprite, 12>;
-
-constexpr Poses survivor_poses{Sprite::spr_g_pistol, Sprite::spr_g_pistol_s, Sprite::spr_g_ass,
-                               Sprite::spr_g_ass_s,  Sprite::spr_g_flame,    Sprite::spr_g_flame_s,
-                               Sprite::spr_g_shot,   Sprite::spr_g_shot_s,   Sprite::spr_g_shot_r,
-                               Sprite::spr_g_ray,    Sprite::spr_g_ray_s,    Sprite::spr_g_none};
 constexpr Poses officer_poses{Sprite::s1_pistol, Sprite::s1_pistol_s, Sprite::s1_ass,   Sprite::s1_ass_s,
                               Sprite::s1_flame,  Sprite::s1_flame_s,  Sprite::s1_shot,  Sprite::s1_shot_s,
                               Sprite::s1_shot_r, Sprite::s1_ray,      Sprite::s1_ray_s, Sprite::s1_none};
@@ -80,7 +76,7 @@ class Overlay final : public Object {
         static constexpr Sound clucks[]{Sound::buck1, Sound::buck2, Sound::buck3, Sound::buck4, Sound::buck5};
         if (!random().one_in(300)) return;
         const Sound cluck = random().pick(clucks);
-        if (std::ranges::none_of(clucks, [&](Sound sound) { return audio().is_playing(sound); })) play(cluck);
+        if (!is_any_playing(audio(), clucks)) play(cluck);
     }
 };
 

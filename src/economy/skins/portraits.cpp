@@ -1,7 +1,7 @@
 // The chosen skin as it is seen from the front: on the main menu and on the death screen.
 
 #include "economy/kinds.hpp"
-#include "economy/look.hpp"
+#include "shell/look.hpp"
 #include "shell/object.hpp"
 
 namespace murk {

@@ -3,6 +3,7 @@
 #include "player/effects/pulsing.hpp"
 #include "player/kinds.hpp"
 #include "player/the_player.hpp"
+#include "shell/look.hpp"
 
 namespace murk {
 namespace {
@@ -50,16 +51,16 @@ private:
     }
 
     [[nodiscard]] Sprite likeness() const {
-        switch (rounded(state().playerskin)) {
-        case 1:
-        case 2:
-        case 5:
-        case 8: return the(Kind::skin_overlay).sprite;
-        case 3: return Sprite::s3_speed;
-        case 4: return Sprite::s4_speed;
-        case 6: return Sprite::s6_speed;
-        case 7: return Sprite::s7_speed;
-        case 9: return Sprite::s9_speed;
+        switch (look_of(state())) {
+        case Look::officer:
+        case Look::robot:
+        case Look::chef:
+        case Look::ninja: return the(Kind::skin_overlay).sprite;
+        case Look::chicken: return Sprite::s3_speed;
+        case Look::whirly: return Sprite::s4_speed;
+        case Look::rocker: return Sprite::s6_speed;
+        case Look::viking: return Sprite::s7_speed;
+        case Look::astronaut: return Sprite::s9_speed;
         default: return the_player(*this).sprite;
         }
     }

@@ -19,11 +19,12 @@ enum class Look : std::uint8_t {
     astronaut
 };
 
+inline constexpr int look_count = static_cast<int>(Look::astronaut) + 1;
+
 /// A number that names no skin is the survivor's.
 [[nodiscard]] inline Look look_of(const Saved& saved) {
     const int number = rounded(saved.playerskin);
-    return number >= 0 && number <= static_cast<int>(Look::astronaut) ? static_cast<Look>(number)
-                                                                      : Look::survivor;
+    return number >= 0 && number < look_count ? static_cast<Look>(number) : Look::survivor;
 }
 
 } // namespace murk
