@@ -6,7 +6,6 @@ namespace murk {
 
 /// The drawing layers, back to front. Within one, the younger instance lies on top.
 enum class Depth : std::int16_t {
-    scenery = 400, ///< Just above the room's backdrop.
     stain = 200,
     remains = 101,
     halo = 90,

@@ -165,7 +165,7 @@ void Monkey::steer_to_button() {
 }
 
 void Monkey::fight() {
-    if (play_.exists(Kind::objplay_weapon))
+    if (pilot_ && play_.exists(Kind::objplay_weapon))
         pilot_->steer();
     else
         frames_of_mood_ = 0;

@@ -111,8 +111,6 @@ private:
     virtual void on_animation_end() {}
     virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
 
-    /// At a change of kind, before `on_create`: take what is to be kept from the earlier form.
-    virtual void on_inherit(const Instance& /*earlier*/) {}
     virtual void on_create() {}
     /// Not at the end of the room.
     virtual void on_destroy() {}

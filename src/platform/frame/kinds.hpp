@@ -25,9 +25,10 @@ public:
     /// Each instance will be a `Class` constructed from the arguments, which are kept.
     template <class Class = Instance, class... Arguments>
     void add(Kind kind, Traits traits, Arguments... arguments) {
-        define(kind, std::move(traits), [... arguments = std::move(arguments)](InstancePool& pool) {
+        Factory factory = [... arguments = std::move(arguments)](InstancePool& pool) {
             return pool.make<Class>(arguments...);
-        });
+        };
+        define(kind, std::move(traits), std::move(factory));
     }
 
     [[nodiscard]] std::size_t size() const { return names_.size(); }

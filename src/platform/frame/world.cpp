@@ -48,7 +48,6 @@ Instance& World::spawn(const Placement& placement) {
 
 Instance& World::replace(Instance& earlier, Kind kind) {
     Instance& successor = population_.replace(earlier, make(kind, earlier));
-    successor.on_inherit(earlier);
     successor.on_create();
     return successor;
 }
@@ -65,6 +64,7 @@ Instance& World::the(Kind kind) const {
 }
 
 void World::destroy_everything() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what is destroyed may add entries, and so move the list.
     for (std::size_t index = 0, end = population_.entries().size(); index < end; ++index)
         if (Instance& instance = *population_.entries()[index].instance; instance.is_live())
             instance.destroy();

@@ -55,6 +55,7 @@ public:
     template <class Class = Instance, class Visit>
     void each(Kind kind, Visit visit) const {
         const auto& members = population_.members(kind);
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add members, and so move the list.
         for (std::size_t index = 0, end = members.size(); index < end; ++index)
             if (members[index]->is_live()) visit(as<Class>(*members[index]));
     }

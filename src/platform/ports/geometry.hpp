@@ -27,7 +27,7 @@ struct Scale {
     double y = 1;
 
     constexpr Scale() = default;
-    constexpr Scale(double both) : x{both}, y{both} {} // NOLINT(google-explicit-constructor)
+    constexpr Scale(double both) : x{both}, y{both} {}
     constexpr Scale(double across, double down) : x{across}, y{down} {}
 
     constexpr Scale& operator+=(Scale growth) { return *this = {x + growth.x, y + growth.y}; }
