@@ -9,8 +9,8 @@
 namespace murk {
 namespace {
 
-/// 44 MiB. What one frame draws stays loaded even beyond it.
-constexpr double pixel_budget = 11 << 20;
+/// 34 MiB. What one frame draws stays loaded even beyond it.
+constexpr double pixel_budget = 34 << 18;
 
 Rect read_rect(const nlohmann::json& numbers, std::size_t first) {
     const Vec corner{numbers.at(first), numbers.at(first + 1)};

@@ -115,6 +115,9 @@ void write_webp(const Image& image, float quality, const std::filesystem::path& 
     WebPPicture picture;
     WebPMemoryWriter encoded;
     check_written(WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) && WebPPictureInit(&picture), file);
+    // A small page gains little from loss, and is often a soft picture whose blocks would be enlarged.
+    constexpr int small_page = 256 * 256;
+    config.lossless = image.width * image.height <= small_page ? 1 : 0;
     config.method = 2;
     config.use_sharp_yuv = 1; // Colour is stored at half size, which would otherwise smear over outlines.
     config.exact = 1;         // Keeps the colour that was bled into clear pixels.

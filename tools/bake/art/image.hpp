@@ -34,7 +34,7 @@ struct Image {
 /// reaches a neighbour.
 void paste(const Image& image, Image& page, int x, int y);
 
-/// Lossy in colour, from 0 to 100, and exact in alpha.
+/// The quality, from 0 to 100, is that of a large image's colour; alpha is always exact.
 void write_webp(const Image& image, float quality, const std::filesystem::path& file);
 void write_raw(const Image& image, const std::filesystem::path& file);
 [[nodiscard]] Image read_raw(const std::filesystem::path& file);
