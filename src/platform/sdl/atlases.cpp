@@ -9,8 +9,8 @@
 namespace murk {
 namespace {
 
-/// 34 MiB. What one frame draws stays loaded even beyond it.
-constexpr double pixel_budget = 34 << 18;
+/// 38 MiB. What one frame draws stays loaded even beyond it.
+constexpr double pixel_budget = 38 << 18;
 
 Rect read_rect(const nlohmann::json& numbers, std::size_t first) {
     const Vec corner{numbers.at(first), numbers.at(first + 1)};

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 constexpr int largest_side = 2048;
-constexpr int usual_side = 1024;
+constexpr int usual_side = 512;
 constexpr int padding = 1;
 
 void fit(std::vector<stbrp_rect>& rects, int side) {
