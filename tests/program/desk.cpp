@@ -60,8 +60,8 @@ int Process::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int Process::terminate() {
-    ::kill(id_, SIGTERM);
+int Process::terminate(int signal) {
+    ::kill(id_, signal);
     return wait();
 }
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <csignal>
 
 namespace murk {
 
@@ -20,7 +21,7 @@ public:
 
     /// Its exit code, or -1 if a signal ended it.
     int wait();
-    int terminate();
+    int terminate(int signal = SIGTERM);
 
 private:
     pid_t id_ = 0;

@@ -67,6 +67,44 @@ TEST_F(LongProgram, WithoutADisplayOrItsDataItSaysSoInOneLine) {
                 testing::MatchesRegex("murkvandel: [^\n]*data is missing[^\n]*\n"));
 }
 
+// The loading screen saves at once: a first start writes the defaults, and a save edited by hand is
+// filled in. A kill at any moment leaves the file as it was or as the game meant it to be.
+TEST_F(LongProgram, AKillAtAnyMomentOfTheStartLeavesAWholeSave) {
+    const std::string edited[]{"[Settings]\nzombiecoins=15\n",
+                               "; mine\n[Platform]\ndevice=android\n[Settings]\nach4=1\nplayerskin=3\n"};
+    const auto completed = [](const std::string& text) {
+        MemoryFiles files;
+        files.texts[std::string{settings_file_name}] = text;
+        RecordedLog log;
+        SaveFile save{files, log};
+        save.save(save.load());
+        return files.texts[std::string{settings_file_name}];
+    };
+    const auto path = desk.save_folder() + '/' + std::string{settings_file_name};
+    std::filesystem::create_directory(desk.save_folder());
+
+    Random random{9};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message{} << "round " << round);
+        const auto form = index_of(round % 3);
+        std::vector<std::string> whole{default_settings()};
+        if (form < std::size(edited)) {
+            ASSERT_TRUE(save_area.write(settings_file_name, edited[form]));
+            whole = {edited[form], completed(edited[form])};
+        } else {
+            std::filesystem::remove(path);
+        }
+
+        Process game{desk.game_command()};
+        ::usleep(static_cast<useconds_t>(random.whole(800'000)));
+        EXPECT_EQ(game.terminate(SIGKILL), -1) << "the game ended before the kill";
+
+        const auto left = save_area.read(settings_file_name);
+        if (left.status == FileContent::Status::missing && form == std::size(edited)) continue;
+        ASSERT_THAT(left.text, testing::AnyOfArray(whole));
+    }
+}
+
 TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     const Saved veteran{.finishtutorial = 1, .firstgame = 2, .firstgun = 1};
     RecordedLog log;
