@@ -93,6 +93,37 @@ TEST(Zombies, GiveWayToEachOtherByKind) {
     }
 }
 
+TEST(Zombies, PartInOneFrameWhateverTheirWeightsAndHoweverDeepTheyOverlap) {
+    constexpr struct {
+        double first_mass, second_mass;
+        Vec offset;
+    } cases[]{
+        {1, 1, {0, 0}}, {600, 600, {3, -2}}, {1, 1e12, {0, 0}}, {0, 600, {1, 0}}, {1e300, 0, {0, 0.5}},
+    };
+    for (const auto& [first_mass, second_mass, offset] : cases) {
+        SCOPED_TRACE(Message{} << first_mass << " and " << second_mass << " apart by " << offset);
+        Field field;
+        Body& first = field.add(zombiewalker_big);
+        Body& second = field.add(zombiewalker_big, Field::afar + offset);
+        first.mass = first_mass;
+        second.mass = second_mass;
+        field.run();
+
+        EXPECT_FALSE(first.overlaps(second));
+        const double first_moved = length(first.position - Field::afar);
+        const double second_moved = length(second.position - Field::afar - offset);
+        if (first_mass != second_mass) {
+            EXPECT_EQ(first_moved > second_moved, first_mass < second_mass);
+        }
+        if (offset == Vec{}) {
+            // The direction between them is taken as the horizontal, and the first to act gives way leftward.
+            EXPECT_EQ(first.position.y, Field::afar.y);
+            EXPECT_LE(first.position.x, Field::afar.x);
+            EXPECT_GE(second.position.x, Field::afar.x);
+        }
+    }
+}
+
 TEST(Zombies, LoseHealthByShotAndDamageStat) {
     constexpr double none = 0;
     // At a damage stat of 2, in the order of `breeds`.
