@@ -38,12 +38,25 @@ void stage_pause(Gallery& gallery) {
     gallery.shoot("question-main-menu", play.click(Kind::pause_mainmenu).run(settling_frames));
 }
 
+void stage_notices(Gallery& gallery) {
+    Play closed{{.firstgun = 1, .firstpause = 1, .zombiebucks = 80}, Room::PlayroomPC};
+    closed.state().level = 7;
+    closed.state().levelscore = 12'000;
+    closed.click(Kind::pause).run(settling_frames).click(Kind::obj_nobuy);
+    gallery.shoot("notice-nothing-for-sale", closed.run(settling_frames));
+
+    Play poor{{.zombiebucks = 40}, Room::slotsroom_PC};
+    poor.run(settling_frames).click(Kind::clicktotrade_bones);
+    gallery.shoot("notice-too-few-bones", poor.run(settling_frames));
+}
+
 } // namespace
 
 void stage_shell_scenes(Gallery& gallery) {
     stage_start_up(gallery);
     stage_menu_dialogs(gallery);
     stage_pause(gallery);
+    stage_notices(gallery);
 }
 
 } // namespace murk
