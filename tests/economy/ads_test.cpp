@@ -1,4 +1,5 @@
 #include "economy/free_gold/ad_control.hpp"
+#include "rooms/game_content.hpp"
 #include "support/test.hpp"
 
 namespace murk {
@@ -74,6 +75,14 @@ TEST(Ads, TheTrialButtonsAddABannerAndShowAnInterstitial) {
     report(play, "interstitial_load");
     EXPECT_TRUE(play.shows(Sprite::spr_image)) << "that load failed";
     EXPECT_TRUE(play.click(Kind::o_int).shows(Sprite::spr_play));
+}
+
+TEST(Ads, WhatIsForTryingOutStandsInNoRoom) {
+    const Content content = game_content();
+    for (const RoomLayout& room : content.rooms)
+        for (const Placement& placement : room.placements)
+            EXPECT_THAT(placement.kind, testing::Not(testing::AnyOf(Kind::o_banner, Kind::o_int,
+                                                                    Kind::betaversion, Kind::obj_facebook)));
 }
 
 TEST(Ads, TheBannerIsLeftAloneOnWindows) {

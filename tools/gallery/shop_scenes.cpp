@@ -25,6 +25,12 @@ void stage_skin_shop(Gallery& gallery) {
     shoot_dialog(gallery, "shop-skins-too-dear", play, Kind::obj_skin3, Kind::nobones_ok);
     gallery.shoot("shop-skins-worn-on-menu",
                   play.click(Kind::obj_skin6_u).click(Kind::object107).run(settling_frames));
+
+    Saved collector = regular;
+    collector.u_skin.values.fill(1);
+    collector.playerskin = 9;
+    Play owner{collector, Room::skinmenu};
+    gallery.shoot("shop-skins-all-bought", owner.run(settling_frames));
 }
 
 void stage_stats(Gallery& gallery) {
