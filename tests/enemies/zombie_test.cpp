@@ -336,5 +336,22 @@ TEST(BodyParts, FlyThenLieStillBeneathTheLivingThenFade) {
     EXPECT_EQ(field.run_until([&] { return !field.exists(limb_arm); }), 100);
 }
 
+TEST(BodyParts, TheBossTrunkSpillsABoneDownEachDiagonal) {
+    Field field;
+    field.spawn(bdead_5, Field::afar);
+    std::vector<Vec> offsets;
+    for (const Kind bone : {objbonedrop3, objbonedrop2, objbonedrop})
+        field.world().each(bone,
+                           [&](const Instance& drop) { offsets.push_back(drop.position - Field::afar); });
+
+    constexpr Vec diagonals[]{{1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
+    ASSERT_EQ(offsets.size(), std::size(diagonals));
+    for (std::size_t bone = 0; bone < offsets.size(); ++bone) {
+        const double along_x = offsets[bone].x * diagonals[bone].x;
+        EXPECT_EQ(along_x, offsets[bone].y * diagonals[bone].y) << offsets[bone];
+        EXPECT_THAT(along_x, testing::AllOf(testing::Ge(0), testing::Le(50))) << offsets[bone];
+    }
+}
+
 } // namespace
 } // namespace murk

@@ -21,9 +21,7 @@ private:
         spill(Kind::objbonedrop, {1, -1});
     }
 
-    void spill(Kind bone, Vec diagonal) const {
-        spawn(bone, position + Vec{diagonal.x * random().whole(50), diagonal.y * random().whole(50)});
-    }
+    void spill(Kind bone, Vec diagonal) const { spawn(bone, position + diagonal * random().whole(50)); }
 };
 
 /// A piece of boss 2, which also ends the tremor of its death.
