@@ -16,6 +16,8 @@ enum class Room : std::uint8_t {
 
 inline constexpr Vec menu_size{1280, 720};
 inline constexpr Vec arena_size{1706, 960};
+/// What an arena's walls enclose. Its pictures are drawn to it.
+inline constexpr Rect arena_field{28, 28, 1678, 812};
 
 std::span<const std::string_view> room_names();
 

@@ -7,7 +7,7 @@ namespace {
 using Placements = std::vector<Placement>;
 
 // The plan that all arenas share. Their pictures (assets/art/rooms/site.svg) are drawn to it.
-constexpr Rect field{28, 28, 1678, 812};
+constexpr Rect field = arena_field;
 constexpr double doorway_y = 371;
 constexpr double doorway_width = 142;
 constexpr Vec player_start{853, 480};
