@@ -34,8 +34,9 @@ TEST(DropSpawners, EachRoomHasItsOwnOddsWaitsAndArea) {
     } cases[]{
         {Room::playroom, 31, {5, 5, 3, 2, 4, 3, 3, 2}, nuke, 1.0 / 11, 120, 300, {0, 0, 1556, 680}},
         {Room::PlayroomPC, 31, {5, 5, 2, 2, 4, 3, 3, 2}, nuke, 1.0 / 11, 120, 300, {0, 0, 1556, 680}},
-        {Room::playroom2, 37, {9, 6, 3, 2, 4, 4, 3, 2}, nuke, 0, 70, 300, {0, 0, 1725, 709}},
-        {Room::Playroom2PC, 37, {9, 6, 3, 2, 4, 4, 3, 2}, nuke, 0, 70, 300, {0, 0, 1725, 709}},
+        // The second of a pair lies 100 px to the right, but never beyond the wall.
+        {Room::playroom2, 37, {9, 6, 3, 2, 4, 4, 3, 2}, nuke, 0, 70, 300, {0, 0, 1678.1, 709}},
+        {Room::Playroom2PC, 37, {9, 6, 3, 2, 4, 4, 3, 2}, nuke, 0, 70, 300, {0, 0, 1678.1, 709}},
         {Room::PacifistPC, 17, {0, 0, 0, 0, 5, 4, 0, 0, 3}, 0, 0, 1, 200, {0, 0, 1556, 680}},
     };
     for (const auto& expected : cases) {

@@ -93,6 +93,20 @@ TEST(Walls, ADoorwayLeadsInThroughTheOppositeOne) {
     });
 }
 
+TEST(Walls, WhatFallsBeyondThemIsStillWithinReach) {
+    // Above the gate, where the horde gathers, behind a side wall, and out of sight below.
+    for (const Vec beyond : {Vec{853, -300}, Vec{-300, 620}, Vec{2000, 120}, Vec{1500, 1100}})
+        for (const Kind drop : {Kind::objbonedrop, Kind::objammodrop}) {
+            Walk walk{Room::PlayroomPC, Device::windows, 1};
+            const Vec lies = walk.spawn(drop, beyond).position;
+            const auto taken = [&] {
+                walk.head(direction_of(lies - walk.player.position));
+                return walk.state().powerups == 1;
+            };
+            EXPECT_NO_THROW(walk.run_until(taken, 300)) << drop << " at " << beyond;
+        }
+}
+
 TEST(Walls, AShotAlongAWallFliesOn) {
     Walk walk{Room::PlayroomPC, Device::windows, 1};
     walk.hold(Key::w).run(100).hold_at(walk.player.position + Vec{500, 0}).run(5);

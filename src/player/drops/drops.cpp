@@ -107,6 +107,8 @@ public:
 
 protected:
     void on_create() override {
+        // A zombie may fall beyond the walls, to a nuke or to flames that pass through them.
+        position = arena_field.nearest_to(position);
         Pulsing::on_create();
         if (expires_) arm(expiry, frames_to_expiry);
         g3_ = Handle{spawn(rule_.trim.outer_spinner)};
