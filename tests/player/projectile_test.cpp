@@ -51,7 +51,10 @@ constexpr Firearm firearms[]{{Gun::pistol, Kind::obj_bullet_pistol},
 TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
     Field field;
     for (const auto [gun, kind] : firearms)
-        for (const Kind victim : {Kind::zombiemouse, Kind::zombiewalker, Kind::obj_cancan, Kind::object18})
+        for (const Kind victim :
+             {Kind::zombiemouse, Kind::zombiewalker, Kind::obj_cancan, Kind::object18, Kind::obj_target}) {
+            // The range's targets are for the pistol, the rifle and the flamethrower only.
+            if (victim == Kind::obj_target && gun == Gun::shotgun) continue;
             for (double aim = 0; aim < 360; aim += 23)
                 for (double range = 5; range < 400; range += 37) {
                     field.enter(field.room());
@@ -64,6 +67,7 @@ TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
                         << kind << " passed " << victim << " at " << aim << " degrees, " << range << " px";
                     ASSERT_EQ(body.healthzom < 1000, victim != Kind::object18);
                 }
+        }
 }
 
 TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
