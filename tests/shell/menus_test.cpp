@@ -1,4 +1,3 @@
-#include "shell/mode.hpp"
 #include "support/test.hpp"
 
 namespace murk {
@@ -9,10 +8,31 @@ struct Step {
     Room leads_to;
 };
 
-/// From the main menu through every branch, and back out to the title.
+/// The way into the money room's branch and back out of it to the shop hub.
+std::vector<Step> money_branch(Device device) {
+    constexpr Kind back = Kind::object107;
+    switch (device) {
+    case Device::windows: return {{Kind::obj_gotomoney, Room::slotsroom_PC}, {back, Room::skinobones}};
+    case Device::android:
+        return {{Kind::obj_gotomoney, Room::buyroom},
+                {Kind::clicktotradecoins, Room::slotsroom},
+                {back, Room::buyroom},
+                {Kind::obj_forfreebee, Room::earngoldroom},
+                {back, Room::buyroom},
+                {back, Room::skinobones}};
+    case Device::ios:
+        return {{Kind::obj_gotomoney, Room::buyroom},
+                {Kind::obj_forfreebee, Room::earngoldroom},
+                {back, Room::buyroom},
+                {back, Room::skinobones}};
+    }
+    return {};
+}
+
+/// From the main menu through every room of every branch, and back out to the title.
 std::vector<Step> tour(Device device) {
     constexpr Kind back = Kind::object107;
-    return {
+    std::vector<Step> steps{
         {Kind::object108, Room::levelselectings},
         {back, Room::menuroom},
         {Kind::clicktopacisve, Room::selectPAC},
@@ -20,18 +40,22 @@ std::vector<Step> tour(Device device) {
         {Kind::clicklevelstats, Room::statslevel},
         {back, Room::menuroom},
         {Kind::clickleader, Room::leaderroom},
+        {Kind::leaderswitch_right, Room::leader_2},
+        {Kind::leaderswitch_right, Room::leader_3},
+        {back, Room::menuroom},
+        {Kind::clickleader, Room::leaderroom},
+        {Kind::leaderswitch_left, Room::achiev_1},
         {back, Room::menuroom},
         {Kind::clickgearoptions, Room::optionsroom},
         {Kind::clickcreditsroom, Room::creditsroom},
         {back, Room::optionsroom},
         {back, Room::menuroom},
         {Kind::clickoptions, Room::skinobones},
-        {Kind::obj_gotomoney, money_room(device)},
-        {back, Room::skinobones},
-        {Kind::obj_gotoskins, Room::skinmenu},
-        {back, Room::menuroom},
-        {back, Room::mainroom},
     };
+    std::ranges::copy(money_branch(device), std::back_inserter(steps));
+    steps.insert(steps.end(),
+                 {{Kind::obj_gotoskins, Room::skinmenu}, {back, Room::menuroom}, {back, Room::mainroom}});
+    return steps;
 }
 
 PlayOptions room_with(Kind kind, Device device = Device::windows) {
