@@ -63,6 +63,18 @@ TEST(Ads, OnlyTheNetworksOwnCloseEventPaysAndOnlyOnPhones) {
     }
 }
 
+TEST(Ads, AVideoIsLoadedWhenTheNetworkSaysSoWhateverElseItSays) {
+    for (const double id : {AdNetwork::reply_id, AdNetwork::reply_id + 1}) {
+        Play play = enter_trial_room(Device::android);
+        AdControl& control = play.run().the<AdControl>(Kind::o_control);
+        control.offer_video();
+        play.run();
+        ASSERT_FALSE(control.rewarded_loaded()) << "it was shown";
+        report(play, "rewardedvideo_adloaded", id, 0);
+        EXPECT_EQ(control.rewarded_loaded(), id == AdNetwork::reply_id) << id;
+    }
+}
+
 TEST(Ads, TheTrialButtonsAddABannerAndShowAnInterstitial) {
     Play play = enter_trial_room(Device::ios);
     play.click(Kind::o_banner);
