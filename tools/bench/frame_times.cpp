@@ -45,7 +45,10 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     static std::FILE* const log = [] {
         const char* path = std::getenv("MURK_FRAME_LOG");
-        return path ? std::fopen(path, "w") : nullptr;
+        std::FILE* file = path ? std::fopen(path, "w") : nullptr;
+        // Whole lines only: the log is read while the program runs.
+        if (file) std::setvbuf(file, nullptr, _IOLBF, 0);
+        return file;
     }();
     present(renderer);
     const long long shown = now();
