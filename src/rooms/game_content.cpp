@@ -14,6 +14,8 @@ namespace murk {
 Content game_content() {
     Content content{Kinds{kind_names()}, std::vector<RoomLayout>(room_names().size(), {menu_size}),
                     sprite_table()};
+    // Stains and puddles are faint blurred blobs, and the floor of a long wave holds hundreds of them.
+    content.soft_layers = {Depth::stain, Depth::stain, 0.5};
 
     add_shell_kinds(content.kinds);
     add_achievements_kinds(content.kinds);

@@ -36,6 +36,18 @@ void Canvas::screenshot(Screenshot picture, const Rect& area) {
     if (picture) list_.commands.emplace_back(DrawScreenshot{std::move(picture), area});
 }
 
+void Canvas::begin_soft_band(double resolution) {
+    if (in_soft_band_) return;
+    in_soft_band_ = true;
+    list_.soft = {list_.commands.size(), list_.commands.size(), resolution};
+}
+
+void Canvas::end_soft_band() {
+    if (!in_soft_band_) return;
+    in_soft_band_ = false;
+    list_.soft.end = list_.commands.size();
+}
+
 void Canvas::reserve(std::size_t count) {
     reserve_pages(list_.commands, count);
 }
@@ -44,6 +56,8 @@ void Canvas::begin_frame(const Rect& view) {
     list_.view = view;
     list_.has_own_pointer = false;
     list_.commands.clear();
+    list_.soft = {};
+    in_soft_band_ = false;
 }
 
 } // namespace murk

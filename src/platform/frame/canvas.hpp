@@ -21,6 +21,11 @@ public:
     /// The game draws a pointer of its own in this frame.
     void hide_system_pointer() { list_.has_own_pointer = true; }
 
+    /// What is drawn from here on, until the band ends, may be drawn at that share of the resolution. A
+    /// frame has one band at most: it begins once, and a band that is open goes on.
+    void begin_soft_band(double resolution);
+    void end_soft_band();
+
     /// Sets aside the memory for so many commands.
     void reserve(std::size_t count);
     void begin_frame(const Rect& view);
@@ -28,6 +33,7 @@ public:
 
 private:
     DrawList list_;
+    bool in_soft_band_ = false;
 };
 
 } // namespace murk

@@ -142,9 +142,15 @@ void World::draw() {
 
     canvas_.begin_frame(view());
     canvas_.sprite({layout().backdrop});
-    for (const auto& layer : layers_)
+    for (const auto& layer : layers_) {
+        if (content_.soft_layers.hold(layer.depth))
+            canvas_.begin_soft_band(content_.soft_layers.resolution);
+        else
+            canvas_.end_soft_band();
         for (Instance* instance : layer.instances)
             instance->on_draw(canvas_);
+    }
+    canvas_.end_soft_band();
 }
 
 } // namespace murk

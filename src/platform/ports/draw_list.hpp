@@ -65,11 +65,20 @@ struct DrawScreenshot {
 
 using DrawCommand = std::variant<DrawSprite, DrawLine, DrawRect, DrawText, DrawScreenshot>;
 
+/// A run of faint, blurred pictures that may be drawn at a share of the resolution and then laid down at
+/// once: for a crowd of large blended pictures it spares most of the fill, and a blur has no detail to lose.
+struct SoftBand {
+    std::size_t first = 0;
+    std::size_t end = 0; ///< One past the last.
+    double resolution = 1;
+};
+
 /// One frame, back to front, in room coordinates.
 struct DrawList {
     Rect view;
     bool has_own_pointer = false;
     std::vector<DrawCommand> commands;
+    SoftBand soft;
 };
 
 } // namespace murk

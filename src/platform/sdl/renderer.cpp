@@ -14,6 +14,11 @@ SDL_Color to_sdl(Colour colour, double alpha = 1) {
             static_cast<Uint8>(rounded(255 * std::clamp(alpha, 0.0, 1.0)))};
 }
 
+// The band's texture holds colours already weighed by their alpha, as blending onto clear black leaves them.
+const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
 SDL_Renderer* create_renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return or_fail(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
@@ -107,9 +112,44 @@ void Renderer::draw(const DrawList& list, const Rect& target) {
     view_ = list.view;
     zoom_ = target.size().x / view_.size().x;
 
-    for (const auto& command : list.commands)
-        std::visit([this](const auto& each) { draw(each); }, command);
+    const SoftBand& band = list.soft;
+    const bool softened = band.resolution < 1 && band.first < band.end;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        if (softened && index == band.first) begin_soft_band(target.size() * band.resolution);
+        std::visit([this](const auto& each) { draw(each); }, list.commands[index]);
+        if (softened && index + 1 == band.end) end_soft_band(viewport);
+    }
     batch_.flush();
+}
+
+void Renderer::begin_soft_band(Vec size) {
+    batch_.flush();
+    const int width = std::max(rounded(size.x), 1);
+    const int height = std::max(rounded(size.y), 1);
+    int kept_width = 0;
+    int kept_height = 0;
+    if (soft_band_) SDL_QueryTexture(soft_band_.get(), nullptr, nullptr, &kept_width, &kept_height);
+    if (kept_width != width || kept_height != height) {
+        soft_band_ = OwnedTexture{or_fail(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                            SDL_TEXTUREACCESS_TARGET, width, height),
+                                          "make a texture")};
+        SDL_SetTextureBlendMode(soft_band_.get(), premultiplied);
+    }
+
+    target_under_band_ = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), soft_band_.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    zoom_under_band_ = zoom_;
+    zoom_ = width / view_.size().x;
+}
+
+void Renderer::end_soft_band(const SDL_Rect& viewport) {
+    batch_.flush();
+    SDL_SetRenderTarget(renderer_.get(), target_under_band_);
+    SDL_RenderSetViewport(renderer_.get(), &viewport);
+    zoom_ = zoom_under_band_;
+    add({soft_band_.get(), {0, 0, 1, 1}, view_}, {}, 1, unturned, to_sdl(colours::white));
 }
 
 void Renderer::add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color colour) {

@@ -39,6 +39,10 @@ private:
     void clear(Colour colour);
 
     void draw(const DrawList& list, const Rect& target);
+    /// Sends what follows to a clear texture of that size.
+    void begin_soft_band(Vec size);
+    /// Lays the texture down over the whole viewport, as if what it holds had been drawn there.
+    void end_soft_band(const SDL_Rect& viewport);
     void draw(const DrawSprite& sprite);
     void draw(const DrawLine& line);
     void draw(const DrawRect& rect);
@@ -53,6 +57,9 @@ private:
     Atlases atlases_;
     TextCache texts_;
     std::vector<KeptFrame> screenshots_;
+    OwnedTexture soft_band_;
+    SDL_Texture* target_under_band_ = nullptr;
+    double zoom_under_band_ = 1;
     Rect view_;
     double zoom_ = 1; ///< Pixels of the target to one of the room.
 };
