@@ -1,5 +1,6 @@
 // The real renderer draws a soft band at a lower resolution, and the picture must look as it did.
 
+#include "platform/sdl/owned.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "program/desk.hpp"
 
@@ -17,14 +18,15 @@ Pixels drawn(SdlWindow& window, const DrawList& list) {
     const ScratchFolder folder;
     const std::string file = folder.path() + "/picture.png";
     window.renderer().write_png(list, file);
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGB24, 0);
+    const OwnedSurface loaded{IMG_Load(file.c_str())};
+    const OwnedSurface surface{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0)};
     Pixels pixels{surface->w, {}};
     for (int y = 0; y < surface->h; ++y)
         for (int x = 0; x < surface->w; ++x) {
-            const auto* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
+            const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
+                                std::ptrdiff_t{y} * surface->pitch + std::ptrdiff_t{x} * 3;
             pixels.colours.push_back({pixel[0], pixel[1], pixel[2]});
         }
-    SDL_FreeSurface(surface);
     return pixels;
 }
 
