@@ -7,8 +7,10 @@ Game::Game(Content content, const Ports& ports)
 
 void Game::tick() {
     const bool had_health = state.health > 0;
+    save_file.hold();
     world.tick();
     if (had_health && state.health <= 0) world.raise_health_exhausted();
+    save_file.release();
 }
 
 } // namespace murk

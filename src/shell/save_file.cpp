@@ -92,6 +92,7 @@ bool SaveFile::read() {
 }
 
 Saved SaveFile::load() {
+    if (held_) return *held_;
     if (read()) {
         if (std::exchange(is_blind_, false)) unsaved_.reset();
     } else if (!text_) {
@@ -101,6 +102,19 @@ Saved SaveFile::load() {
 }
 
 void SaveFile::save(const Saved& values) {
+    if (is_holding_) {
+        held_ = values;
+        return;
+    }
+    store(values);
+}
+
+void SaveFile::release() {
+    is_holding_ = false;
+    if (held_) store(*std::exchange(held_, std::nullopt));
+}
+
+void SaveFile::store(const Saved& values) {
     const bool is_retry = std::exchange(unsaved_, values).has_value();
     if (is_blind_ || !read()) return report_failure();
     if (is_complete_ && !is_retry && values == stored_) return unsaved_.reset();
@@ -116,11 +130,12 @@ void SaveFile::save(const Saved& values) {
 }
 
 void SaveFile::erase() {
+    held_.reset();
     if (read()) {
         ini_.erase_section(section);
         is_complete_ = false;
     }
-    save({});
+    store({});
 }
 
 void SaveFile::write() {

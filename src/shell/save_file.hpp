@@ -23,7 +23,13 @@ public:
     /// Takes the section out, so that every value is back at its default.
     void erase();
 
+    /// From here on a save only takes note, and `release` writes the last one: a frame holds its saves,
+    /// so that a nuke which kills a crowd writes the file once rather than once for every death.
+    void hold() { is_holding_ = true; }
+    void release();
+
 private:
+    void store(const Saved& values);
     [[nodiscard]] bool read();
     void write();
     void report_failure();
@@ -37,6 +43,8 @@ private:
     std::optional<Saved> unsaved_;
     bool is_blind_ = false; ///< Play began from the defaults, which must not replace a file that was there.
     bool has_reported_ = false;
+    bool is_holding_ = false;
+    std::optional<Saved> held_;
 };
 
 } // namespace murk

@@ -31,6 +31,26 @@ TEST_F(SaveFileTest, AnUnchangedRecordIsNotWrittenAgain) {
     EXPECT_EQ(files.writes, 1);
 }
 
+TEST_F(SaveFileTest, AFrameWritesOnlyTheLastOfItsSavesAndLoadsThemMeanwhile) {
+    file.save({.zombiecoins = 1});
+    file.hold();
+    for (int kill = 1; kill <= 375; ++kill)
+        file.save({.zombiecoins = 1, .deadzombie = 1.0 * kill});
+    EXPECT_EQ(file.load().deadzombie, 375);
+    EXPECT_THAT(text(), HasSubstr("\ndeadzombie=0\n"));
+    file.release();
+    EXPECT_EQ(files.writes, 2);
+    EXPECT_THAT(text(), HasSubstr("\ndeadzombie=375\n"));
+
+    // A reset is written at once, and takes back what the frame had saved before it.
+    file.hold();
+    file.save({.zombiecoins = 9});
+    file.erase();
+    EXPECT_THAT(text(), HasSubstr("\nzombiecoins=0\n"));
+    file.release();
+    EXPECT_TRUE((SaveFile{files, log}.load() == Saved{}));
+}
+
 TEST_F(SaveFileTest, WhatIsNoFiniteNumberLoadsAsItsDefault) {
     for (const char* bad : {"", "nan", "inf", "1e999", "2,5", "12abc", "\"", "\xff\xfe"}) {
         text() = "[Settings]\r\nstatspeed=" + std::string{bad} + "\r\n zombiecoins = \"42.000000\" \r\n[";
