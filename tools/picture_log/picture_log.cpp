@@ -1,6 +1,7 @@
 // Loaded before a program's libraries, it writes a line for each picture that the program shows to
 // the file named by MURK_FRAME_LOG: when it was shown, how long the drawing took, and how many frames
-// of the game ran since the one before (nanoseconds of the steady clock).
+// of the game ran since the one before. Times are nanoseconds of the wall clock, so that a script can
+// compare the first picture with the moment it started the program.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -13,7 +14,7 @@ namespace {
 
 long long now() {
     timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
+    clock_gettime(CLOCK_REALTIME, &time);
     return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
 }
 
