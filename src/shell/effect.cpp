@@ -15,6 +15,13 @@ void Effect::on_create() {
     if (style_.life > 0) arm(end_of_life, style_.life);
 }
 
+void Effect::settle() {
+    const bool keeps_still = style_.speed == 0 && style_.spin == 0 && style_.growth == Scale{0} &&
+                             style_.animation_speed == 0 && style_.life == 0;
+    if (keeps_still && style_.fade > 0 && style_.fade_after > 0)
+        lay_down({style_.fade_after, style_.fade, style_.faintest});
+}
+
 void Effect::on_alarm(int alarm) {
     if (alarm == start_fading) fade_ = true;
     if (alarm == end_of_life) destroy();

@@ -43,6 +43,8 @@ protected:
     void on_alarm(int alarm) override;
     void on_step() override;
     void on_animation_end() override;
+    /// Once it looks as it will: one that keeps still until it fades is laid down on the floor as a mark.
+    void settle();
 
 private:
     const EffectStyle& style_;

@@ -157,6 +157,67 @@ TEST_F(Frame, TheFrozenAreUnseenAndTheirAlarmsStandStill) {
     EXPECT_THAT(diary, ElementsAre("ant draw", "ant alarm 0", "ant draw"));
 }
 
+TEST_F(Frame, WhatIsWellWithinTheViewHasItsBoundsThereAndOnlyTheRestAreOutside) {
+    watch({"ant outside", "cat outside"});
+    const Rect seen = world.view();
+    Random random{11};
+    int outside = 0;
+    int well_within = 0;
+    for (int each = 0; each < 400; ++each) {
+        Instance& actor = spawn(each % 2 == 0 ? cat : ant, {random.real(-200, 600), random.real(-200, 500)});
+        actor.angle = random.real(360);
+        actor.scale = {random.real(-1.5, 1.5), random.real(-3, 3)};
+        const Rect bounds = actor.bounds();
+        if (actor.is_well_within(seen)) {
+            ++well_within;
+            EXPECT_TRUE(seen.contains({bounds.left, bounds.top}) &&
+                        seen.contains({bounds.right, bounds.bottom}));
+        }
+        outside += bounds.overlaps(seen) ? 0 : 1;
+    }
+    run();
+    EXPECT_GT(well_within, 25);
+    EXPECT_GT(outside, 40);
+    EXPECT_EQ(std::ssize(diary), outside);
+}
+
+TEST_F(Frame, AMarkLiesBeneathItsDepthAndCountsAmongItsKindUntilItFades) {
+    watch({"ant destroy", "ant step"});
+    Instance& stain = spawn(ant, {20, 30});
+    stain.alpha = 0.5;
+    stain.lay_down({.lies = 3, .fade = 0.25, .faintest = 2 * tolerance});
+    spawn(ant, {60, 70});
+    const auto sprites_drawn = [&] {
+        std::vector<std::pair<Vec, double>> drawn;
+        for (const auto& command : world.picture().commands)
+            if (const auto* sprite = std::get_if<DrawSprite>(&command))
+                drawn.emplace_back(sprite->at, sprite->alpha);
+        return drawn;
+    };
+
+    run(3);
+    EXPECT_THAT(sprites_drawn(), ElementsAre(std::pair{Vec{20, 30}, 0.25}, std::pair{Vec{60, 70}, 1.0}));
+    EXPECT_EQ(world.count(ant), 2);
+    EXPECT_EQ(world.count(insect), 2);
+    EXPECT_EQ(world.find(ant), &world.the(ant));
+    EXPECT_EQ(std::ranges::count(diary, "ant step"), 3);
+    EXPECT_EQ(std::ranges::count(diary, "ant destroy"), 0);
+
+    world.freeze_all_but(world.the(ant));
+    run(5);
+    EXPECT_THAT(sprites_drawn(), ElementsAre(std::pair{Vec{60, 70}, 1.0}));
+    world.thaw_all();
+    EXPECT_EQ(world.count(ant), 2);
+    run();
+    EXPECT_EQ(world.count(ant), 1);
+
+    Instance& puddle = spawn(ant);
+    puddle.lay_down({.lies = 100});
+    world.restart_room();
+    run();
+    EXPECT_EQ(world.count(ant), 0);
+}
+
 TEST_F(Frame, AKindThatIsNotDefinedCannotBeMade) {
     EXPECT_THAT([&] { spawn(insect); },
                 testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("insect")));

@@ -38,6 +38,7 @@ void measure(benchmark::State& bench, CrowdedRun::Scene scene, bool nuke) {
 
     std::vector<double> milliseconds;
     double instances = 0;
+    double marks = 0;
     double zombies = 0;
     for ([[maybe_unused]] auto frame : bench) {
         if (!nuke) run.keep_up();
@@ -48,13 +49,17 @@ void measure(benchmark::State& bench, CrowdedRun::Scene scene, bool nuke) {
 
         bench.SetIterationTime(took.count());
         milliseconds.push_back(took.count() * 1000);
-        instances += std::ssize(run.world().population().entries());
+        // All that the room holds, the marks on the floor among them.
+        const auto laid = run.world().marks().size();
+        marks += static_cast<double>(laid);
+        instances += static_cast<double>(run.world().population().entries().size() + laid);
         zombies += nuke ? crowd : run.zombies();
     }
     if (nuke && run.zombies() > crowd / 10) bench.SkipWithError("the nuke did not go off");
     if (!run.exists(Kind::objplay_weapon)) bench.SkipWithError("the run has ended");
 
     bench.counters["instances"] = {instances, benchmark::Counter::kAvgIterations};
+    bench.counters["marks"] = {marks, benchmark::Counter::kAvgIterations};
     bench.counters["zombies"] = {zombies, benchmark::Counter::kAvgIterations};
     report(bench, std::move(milliseconds));
 }

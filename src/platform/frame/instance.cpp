@@ -22,6 +22,12 @@ Instance& Instance::change_into(Kind kind) {
     return world_->replace(*this, kind);
 }
 
+void Instance::lay_down(const Fading& fading) {
+    if (life_ == Life::removed) return;
+    world_->marks_.lay(kind_, depth, picture(), fading);
+    world_->population_.remove(*this);
+}
+
 void Instance::move(double heading, double pixels_per_frame) {
     direction = heading;
     speed = pixels_per_frame;
@@ -72,8 +78,14 @@ double Instance::gap_to(Kind kind) const {
     return nearest;
 }
 
+bool Instance::is_well_within(const Rect& area) const {
+    const double reach = Shape::farthest_reach(sprite_info(), scale);
+    return Rect{area.left + reach, area.top + reach, area.right - reach, area.bottom - reach}.contains(
+        position);
+}
+
 void Instance::draw_self(Canvas& canvas) const {
-    canvas.sprite({sprite, position, static_cast<int>(frame + tolerance), scale, angle, tint, alpha});
+    canvas.sprite(picture());
 }
 
 void Instance::opt_out(Event event) {

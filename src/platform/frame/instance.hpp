@@ -4,6 +4,7 @@
 #include "platform/frame/path.hpp"
 #include "platform/frame/shape.hpp"
 #include "platform/ports/colour.hpp"
+#include "platform/ports/draw_list.hpp"
 
 #include <optional>
 
@@ -35,6 +36,13 @@ struct Figure {
     std::optional<double> course; ///< The direction of its last step round obstacles.
 };
 
+/// How a mark on the floor ends: it lies as it is for a while, then fades away.
+struct Fading {
+    int lies = 0;        ///< Frames before it begins to fade.
+    double fade = 0;     ///< Taken from its alpha each frame after that,
+    double faintest = 0; ///< until it is fainter than this.
+};
+
 /// One thing in a room. A kind's class overrides the events that it reacts to.
 class Instance : public Figure {
 public:
@@ -56,6 +64,9 @@ public:
     /// Runs `on_destroy`, then puts an instance of `kind` in its place, with the same Figure but for
     /// the new kind's sprite and depth, and no alarms. Handles follow. Returns the successor.
     Instance& change_into(Kind kind);
+    /// Leaves its picture, as it is now, on the floor as a mark of its kind, and is removed without
+    /// `on_destroy`. A mark costs next to nothing until it fades, but has no events of its own.
+    void lay_down(const Fading& fading);
 
     /// Alarms are numbered 0 to 11. Arming one again restarts it.
     void arm(int alarm, double frames) { alarms_.set(alarm, frames); }
@@ -80,10 +91,16 @@ public:
     [[nodiscard]] const SpriteInfo& sprite_info() const;
     [[nodiscard]] Shape shape() const { return Shape::of(sprite_info(), position, scale, angle); }
     [[nodiscard]] Rect bounds() const { return shape().bounds(); }
+    /// Its bounding box lies inside `area`, as is plain without working out its shape.
+    [[nodiscard]] bool is_well_within(const Rect& area) const;
     [[nodiscard]] bool overlaps(const Instance& other) const { return shape().overlaps(other.shape()); }
     [[nodiscard]] bool overlaps(Kind kind) const;
     /// Between bounding boxes, to the nearest instance of the kind; infinite if there is none.
     [[nodiscard]] double gap_to(Kind kind) const;
+    /// How `draw_self` shows it.
+    [[nodiscard]] DrawSprite picture() const {
+        return {sprite, position, static_cast<int>(frame + tolerance), scale, angle, tint, alpha};
+    }
     void draw_self(Canvas& canvas) const;
 
 private:

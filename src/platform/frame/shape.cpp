@@ -33,6 +33,11 @@ Shape Shape::of(const SpriteInfo& sprite, Vec position, Scale scale, double angl
     return shape;
 }
 
+double Shape::farthest_reach(const SpriteInfo& sprite, Scale scale) {
+    return (length(sprite.mask.centre()) + length(sprite.mask.size() / 2)) *
+           std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
 Rect Shape::bounds() const {
     if (form != MaskForm::box) return Rect::around(centre, half);
     return Rect::around(centre, {reach(*this, {1, 0}), reach(*this, {0, 1})});

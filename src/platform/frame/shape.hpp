@@ -14,6 +14,9 @@ struct Shape {
     /// A circle that is scaled unevenly takes the larger factor.
     [[nodiscard]] static Shape of(const SpriteInfo& sprite, Vec position, Scale scale, double angle);
 
+    /// How far from the position the mask can reach, however it is turned.
+    [[nodiscard]] static double farthest_reach(const SpriteInfo& sprite, Scale scale);
+
     [[nodiscard]] Shape moved(Vec by) const { return {form, centre + by, half, axis}; }
     [[nodiscard]] Rect bounds() const;
     [[nodiscard]] double distance_to(Vec point) const;

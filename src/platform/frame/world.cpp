@@ -6,7 +6,8 @@ namespace murk {
 
 World::World(Content content, const Ports& ports, Game* game)
     : random{ports.clock.fresh_seed()}, content_{std::move(content)}, ports_{ports}, game_{game},
-      population_{content_.kinds}, touches_{content_.kinds}, ignored_events_(content_.kinds.size()) {}
+      population_{content_.kinds}, marks_{content_.kinds}, touches_{content_.kinds},
+      ignored_events_(content_.kinds.size()) {}
 
 void World::restart_game() {
     ports_.audio.stop_all();
@@ -72,7 +73,13 @@ void World::destroy_everything() {
 
 void World::freeze_all_but(const Instance& spared) {
     population_.freeze_all_but(spared);
+    is_frozen_ = true;
     rumble(0);
+}
+
+void World::thaw_all() {
+    population_.thaw_all();
+    is_frozen_ = false;
 }
 
 void World::loop_in_room(Sound sound) {

@@ -3,6 +3,7 @@
 #include "platform/frame/canvas.hpp"
 #include "platform/frame/content.hpp"
 #include "platform/frame/input.hpp"
+#include "platform/frame/marks.hpp"
 #include "platform/frame/random.hpp"
 #include "platform/frame/touches.hpp"
 #include "platform/ports/ports.hpp"
@@ -47,7 +48,7 @@ public:
     Instance& spawn(const Placement& placement);
 
     // These take a kind or a group, and see only live instances.
-    [[nodiscard]] int count(Kind kind) const { return population_.live_count(kind); }
+    [[nodiscard]] int count(Kind kind) const { return population_.live_count(kind) + marks_.count(kind); }
     [[nodiscard]] Instance* find(Kind kind) const;
     /// Throws if there is none: the room is wrongly furnished.
     [[nodiscard]] Instance& the(Kind kind) const;
@@ -61,9 +62,9 @@ public:
     }
     void destroy_everything();
 
-    /// Frozen instances get no events, are not drawn or seen, and their alarms stand still.
+    /// Frozen instances get no events, are not drawn or seen, and their alarms stand still; so do marks.
     void freeze_all_but(const Instance& spared);
-    void thaw_all() { population_.thaw_all(); }
+    void thaw_all();
     void raise_health_exhausted();
 
     /// Loops a sound that, unless it is stopped sooner, ends with the room.
@@ -76,6 +77,7 @@ public:
     [[nodiscard]] const Ports& ports() const { return ports_; }
     [[nodiscard]] const Kinds& kinds() const { return content_.kinds; }
     [[nodiscard]] const Population& population() const { return population_; }
+    [[nodiscard]] const Marks& marks() const { return marks_; }
     [[nodiscard]] const SpriteInfo& sprite_info(Sprite sprite) const {
         return content_.sprites[index_of(sprite)];
     }
@@ -100,6 +102,7 @@ private:
 
     [[nodiscard]] const RoomLayout& layout() const { return content_.rooms[index_of(room_)]; }
     [[nodiscard]] InstancePool::Pointer make(Kind kind, const Figure& figure);
+    Layer& layer_at(Depth depth);
     Instance& replace(Instance& earlier, Kind kind);
     void opt_out(Kind kind, Event event);
 
@@ -118,6 +121,7 @@ private:
     Ports ports_;
     Game* game_;
     Population population_;
+    Marks marks_;
     Touches touches_;
     Canvas canvas_;
 
@@ -125,6 +129,7 @@ private:
     std::optional<Room> next_room_ = Room{};
     bool has_ended_ = false;
     bool is_prepared_for_crowds_ = false;
+    bool is_frozen_ = false;
     Vec view_corner_;
     double rumble_ = 0;
     std::uint64_t phase_ = 0;

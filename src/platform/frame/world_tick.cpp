@@ -59,7 +59,7 @@ void World::tick() {
 void World::prepare_for_crowds() {
     constexpr std::size_t busy = 1000;
     constexpr std::size_t crowded = 20'000;
-    if (is_prepared_for_crowds_ || population_.entries().size() < busy) return;
+    if (is_prepared_for_crowds_ || population_.entries().size() + marks_.size() < busy) return;
     is_prepared_for_crowds_ = true;
     population_.reserve(crowded);
     canvas_.reserve(crowded);
@@ -68,6 +68,8 @@ void World::prepare_for_crowds() {
 void World::leave_room() {
     run_phase([](Instance& instance) { instance.on_room_end(); });
     population_.clear();
+    marks_.clear();
+    is_frozen_ = false;
     for (const Sound sound : std::exchange(room_loops_, {}))
         ports_.audio.stop(sound);
     rumble(0);
@@ -85,6 +87,7 @@ void World::enter_room(Room room) {
 void World::run_events() {
     deliver_replies();
     run_phase([](Instance& instance) { instance.on_begin_step(); }, Event::begin_step);
+    if (!is_frozen_) marks_.advance();
     run_alarms();
     run_phase([](Instance& instance) { instance.on_input(); }, Event::input);
     run_phase([](Instance& instance) { instance.on_step(); }, Event::step);
@@ -92,7 +95,8 @@ void World::run_events() {
     run_touches();
     run_phase(
         [this](Instance& instance) {
-            if (!instance.bounds().overlaps(view())) instance.on_outside_view();
+            if (!instance.is_well_within(view()) && !instance.bounds().overlaps(view()))
+                instance.on_outside_view();
         },
         Event::outside_view);
     run_phase([](Instance& instance) { instance.on_end_step(); }, Event::end_step);
@@ -128,17 +132,24 @@ void World::raise_health_exhausted() {
     run_phase([](Instance& instance) { instance.on_health_exhausted(); });
 }
 
+World::Layer& World::layer_at(Depth depth) {
+    auto layer = std::ranges::lower_bound(layers_, depth, std::greater{}, &Layer::depth);
+    if (layer == layers_.end() || layer->depth != depth) layer = layers_.insert(layer, {depth, {}});
+    return *layer;
+}
+
 void World::draw() {
     for (auto& layer : layers_)
         layer.instances.clear();
+    // An instance mostly lies at the depth of the one before.
+    Layer* last = nullptr;
     for (const auto& entry : population_.entries()) {
         Instance& instance = *entry.instance;
         if (!instance.is_live() || !instance.visible) continue;
-        auto layer = std::ranges::lower_bound(layers_, instance.depth, std::greater{}, &Layer::depth);
-        if (layer == layers_.end() || layer->depth != instance.depth)
-            layer = layers_.insert(layer, {instance.depth, {}});
-        layer->instances.push_back(&instance);
+        if (last == nullptr || last->depth != instance.depth) last = &layer_at(instance.depth);
+        last->instances.push_back(&instance);
     }
+    if (!is_frozen_) marks_.each_depth([this](Depth depth) { layer_at(depth); });
 
     canvas_.begin_frame(view());
     canvas_.sprite({layout().backdrop});
@@ -147,6 +158,8 @@ void World::draw() {
             canvas_.begin_soft_band(content_.soft_layers.resolution);
         else
             canvas_.end_soft_band();
+        // The marks lie beneath the instances of their depth.
+        if (!is_frozen_) marks_.draw(layer.depth, canvas_);
         for (Instance* instance : layer.instances)
             instance->on_draw(canvas_);
     }

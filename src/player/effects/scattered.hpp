@@ -19,6 +19,7 @@ protected:
     void on_create() override {
         Effect::on_create();
         scatter_(*this, random());
+        settle();
     }
 
 private:
