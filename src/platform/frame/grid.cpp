@@ -21,11 +21,14 @@ std::size_t Grid::cell_index(const Item& item) const {
 void Grid::fill(const std::vector<Instance*>& instances) {
     unsorted_.clear();
     for (Instance* instance : instances)
-        if (instance->is_live()) unsorted_.push_back({instance->bounds(), instance});
+        if (instance->is_live()) {
+            const Shape shape = instance->shape();
+            unsorted_.push_back({shape.bounds(), shape, instance});
+        }
 
     extent_ = unsorted_.empty() ? Rect{} : unsorted_.front().bounds;
     largest_half_ = {};
-    for (const auto& [bounds, instance] : unsorted_) {
+    for (const auto& [bounds, shape, instance] : unsorted_) {
         extent_ = {std::min(extent_.left, bounds.left), std::min(extent_.top, bounds.top),
                    std::max(extent_.right, bounds.right), std::max(extent_.bottom, bounds.bottom)};
         largest_half_ = {std::max(largest_half_.x, bounds.size().x / 2),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ports/geometry.hpp"
+#include "platform/frame/shape.hpp"
 
 #include <vector>
 
@@ -13,6 +13,7 @@ class Grid {
 public:
     struct Item {
         Rect bounds;
+        Shape shape; ///< As it was when the grid was filled.
         Instance* instance;
     };
 

@@ -38,15 +38,17 @@ const Grid& Touches::grid_of(Kind kind, const Population& population) {
     return grid;
 }
 
-void Touches::add_pair(const Interest& interest, Instance& first, Instance& second) {
-    Pair pair{&first, &second, interest.first_reacts, interest.second_reacts, 0, 0};
-    if (first.serial_ >= second.serial_) {
+void Touches::add_pair(const Interest& interest, const Grid::Item& first, const Grid::Item& second) {
+    Pair pair{first.instance, second.instance, interest.first_reacts, interest.second_reacts, 0, 0};
+    const Shape* older_shape = &first.shape;
+    if (first.instance->serial_ >= second.instance->serial_) {
         if (interest.first == interest.second) return; // Within one kind, each pair is met twice.
         std::swap(pair.older, pair.younger);
         std::swap(pair.older_reacts, pair.younger_reacts);
+        older_shape = &second.shape;
     }
     pair.younger_serial = pair.younger->serial_;
-    pair.distance = pair.older->shape().distance_to(pair.younger->previous_position);
+    pair.distance = older_shape->distance_to(pair.younger->previous_position);
     pairs_.push_back(pair);
 }
 
@@ -58,9 +60,8 @@ const std::vector<Touches::Pair>& Touches::candidates(const Population& populati
             continue;
         const Grid& seconds = grid_of(interest.second, population);
         for (const auto& first : grid_of(interest.first, population).items())
-            seconds.for_each_overlapping(first.bounds, [&](const Grid::Item& second) {
-                add_pair(interest, *first.instance, *second.instance);
-            });
+            seconds.for_each_overlapping(
+                first.bounds, [&](const Grid::Item& second) { add_pair(interest, first, second); });
     }
     std::ranges::sort(pairs_, [](const Pair& a, const Pair& b) {
         return std::tie(a.younger_serial, a.distance, a.older->serial_) <

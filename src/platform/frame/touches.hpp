@@ -36,7 +36,7 @@ private:
 
     void add_interest(Kind reacting, Kind touched);
     [[nodiscard]] const Grid& grid_of(Kind kind, const Population& population);
-    void add_pair(const Interest& interest, Instance& first, Instance& second);
+    void add_pair(const Interest& interest, const Grid::Item& first, const Grid::Item& second);
 
     std::vector<Interest> interests_;
     std::vector<Grid> grids_;
