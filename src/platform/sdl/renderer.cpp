@@ -19,6 +19,34 @@ const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
+/// A texture for a soft band, or for a run of one, which holds colours weighed by their alpha.
+OwnedTexture band_texture(SDL_Renderer* renderer, int width, int height) {
+    OwnedTexture texture{or_fail(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+        "make a texture")};
+    SDL_SetTextureBlendMode(texture.get(), premultiplied);
+    return texture;
+}
+
+void grow(std::optional<Rect>* reach, const std::array<Vec, 4>& corners) {
+    if (!reach) return;
+    Rect grown = reach->value_or(Rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y});
+    for (const Vec corner : corners)
+        grown = {std::min(grown.left, corner.x), std::min(grown.top, corner.y),
+                 std::max(grown.right, corner.x), std::max(grown.bottom, corner.y)};
+    *reach = grown;
+}
+
+/// With a pixel more all round, for the smoothing between pixels, and within the texture.
+Rect grown_to_whole_pixels(const Rect& reach, int width, int height) {
+    return {std::max(std::floor(reach.left) - 1, 0.0), std::max(std::floor(reach.top) - 1, 0.0),
+            std::min(std::ceil(reach.right) + 1, 1.0 * width),
+            std::min(std::ceil(reach.bottom) + 1, 1.0 * height)};
+}
+
+/// Pixels of a band's texture by which the view may shake and still keep its runs.
+constexpr double run_margin = 16;
+
 SDL_Renderer* create_renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return or_fail(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
@@ -112,52 +140,137 @@ void Renderer::draw(const DrawList& list, const Rect& target) {
     view_ = list.view;
     zoom_ = target.size().x / view_.size().x;
 
+    const std::span<const DrawCommand> commands = list.commands;
     const SoftBand& band = list.soft;
-    const bool softened = band.resolution < 1 && band.first < band.end;
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
-        if (softened && index == band.first) begin_soft_band(target.size() * band.resolution);
-        std::visit([this](const auto& each) { draw(each); }, list.commands[index]);
-        if (softened && index + 1 == band.end) end_soft_band(viewport);
-    }
+    const bool softened = band.resolution < 1 && band.first < band.end && band.end <= commands.size();
+    const std::size_t first = softened ? band.first : commands.size();
+    const std::size_t end = softened ? band.end : commands.size();
+    for (const DrawCommand& command : commands.first(first))
+        draw(command);
+    if (softened)
+        draw_soft_band(commands.subspan(first, end - first), target.size() * band.resolution, viewport);
+    for (const DrawCommand& command : commands.subspan(end))
+        draw(command);
     batch_.flush();
 }
 
-void Renderer::begin_soft_band(Vec size) {
+void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const SDL_Rect& viewport) {
     batch_.flush();
     const int width = std::max(rounded(size.x), 1);
     const int height = std::max(rounded(size.y), 1);
     int kept_width = 0;
     int kept_height = 0;
     if (soft_band_) SDL_QueryTexture(soft_band_.get(), nullptr, nullptr, &kept_width, &kept_height);
-    if (kept_width != width || kept_height != height) {
-        soft_band_ = OwnedTexture{or_fail(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                            SDL_TEXTUREACCESS_TARGET, width, height),
-                                          "make a texture")};
-        SDL_SetTextureBlendMode(soft_band_.get(), premultiplied);
-    }
-
-    target_under_band_ = SDL_GetRenderTarget(renderer_.get());
-    SDL_SetRenderTarget(renderer_.get(), soft_band_.get());
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer_.get());
-    zoom_under_band_ = zoom_;
+    const bool resized = kept_width != width || kept_height != height || runs_view_.size() != view_.size();
+    if (resized) soft_band_ = band_texture(renderer_.get(), width, height);
+    const double zoom = zoom_;
     zoom_ = width / view_.size().x;
+    // A shaking view takes the runs along; one that has gone further leaves them behind.
+    Vec runs_at = (Vec{runs_view_.left, runs_view_.top} - Vec{view_.left, view_.top}) * zoom_;
+    const bool afresh =
+        resized || std::abs(runs_at.x) > run_margin / 2 || std::abs(runs_at.y) > run_margin / 2;
+    if (afresh) {
+        runs_view_ = view_;
+        runs_at = {};
+    }
+    const auto steps = runs_.plan(band, afresh);
+    std::erase_if(run_textures_, [&](const RunTexture& kept) {
+        return std::ranges::none_of(steps, [&](const BandRuns::Step& step) { return step.run == kept.run; });
+    });
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+    update_runs(band, steps, {1.0 * width, 1.0 * height});
+
+    SDL_SetRenderTarget(renderer_.get(), soft_band_.get());
+    clear_to_nothing();
+    std::optional<Rect> reach;
+    reach_ = &reach;
+    for (const auto& step : steps) {
+        if (step.run < 0) {
+            for (const DrawCommand& command : band.subspan(step.first, step.end - step.first))
+                draw(command);
+            continue;
+        }
+        const auto run = std::ranges::find(run_textures_, step.run, &RunTexture::run);
+        lay_down(run->texture.get(), run->reach, runs_at - Vec{run_margin, run_margin});
+    }
+    batch_.flush();
+    reach_ = nullptr;
+
+    SDL_SetRenderTarget(renderer_.get(), target);
+    SDL_RenderSetViewport(renderer_.get(), &viewport);
+    zoom_ = zoom;
+    if (!reach) return;
+    // Elsewhere the texture is clear, and laying it down would change nothing.
+    const Rect part = grown_to_whole_pixels(*reach, width, height);
+    const Rect source{part.left / width, part.top / height, part.right / width, part.bottom / height};
+    const Vec corner{view_.left, view_.top};
+    const Vec view_size = view_.size();
+    add({soft_band_.get(),
+         source,
+         {corner.x + source.left * view_size.x, corner.y + source.top * view_size.y,
+          corner.x + source.right * view_size.x, corner.y + source.bottom * view_size.y}},
+        {}, 1, unturned, to_sdl(colours::white));
 }
 
-void Renderer::end_soft_band(const SDL_Rect& viewport) {
-    batch_.flush();
-    SDL_SetRenderTarget(renderer_.get(), target_under_band_);
-    SDL_RenderSetViewport(renderer_.get(), &viewport);
-    zoom_ = zoom_under_band_;
-    add({soft_band_.get(), {0, 0, 1, 1}, view_}, {}, 1, unturned, to_sdl(colours::white));
+void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const BandRuns::Step> steps,
+                           Vec size) {
+    // Drawn as for the view of the runs, with the margin all round.
+    const Rect view = view_;
+    const double margin = run_margin / zoom_;
+    view_ = {runs_view_.left - margin, runs_view_.top - margin, runs_view_.right + margin,
+             runs_view_.bottom + margin};
+    for (const auto& step : steps) {
+        if (step.run < 0 || step.new_from == step.end) continue;
+        auto run = std::ranges::find(run_textures_, step.run, &RunTexture::run);
+        const bool is_new = run == run_textures_.end();
+        if (is_new)
+            run = run_textures_.insert(run, {step.run,
+                                             band_texture(renderer_.get(), rounded(size.x + 2 * run_margin),
+                                                          rounded(size.y + 2 * run_margin)),
+                                             {}});
+        SDL_SetRenderTarget(renderer_.get(), run->texture.get());
+        if (is_new) clear_to_nothing();
+        reach_ = &run->reach;
+        for (const DrawCommand& command : band.subspan(step.new_from, step.end - step.new_from))
+            draw(command);
+        batch_.flush();
+        reach_ = nullptr;
+    }
+    view_ = view;
+}
+
+void Renderer::lay_down(SDL_Texture* texture, const std::optional<Rect>& reach, Vec at) {
+    if (!reach) return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto [left, top, right, bottom] = grown_to_whole_pixels(*reach, width, height);
+    const std::array<Vec, 4> corners{{{left + at.x, top + at.y},
+                                      {right + at.x, top + at.y},
+                                      {right + at.x, bottom + at.y},
+                                      {left + at.x, bottom + at.y}}};
+    grow(reach_, corners);
+    batch_.add({texture, {left / width, top / height, right / width, bottom / height}, {}}, corners,
+               to_sdl(colours::white));
+}
+
+void Renderer::clear_to_nothing() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Renderer::draw(const DrawCommand& command) {
+    std::visit([this](const auto& each) { draw(each); }, command);
 }
 
 void Renderer::add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color colour) {
     const Vec origin = at - Vec{view_.left, view_.top};
     const auto place = [&](double x, double y) { return (origin + turned(Vec{x, y} * scale, axis)) * zoom_; };
     const auto [left, top, right, bottom] = patch.area;
-    batch_.add(patch, {place(left, top), place(right, top), place(right, bottom), place(left, bottom)},
-               colour);
+    const std::array<Vec, 4> corners{place(left, top), place(right, top), place(right, bottom),
+                                     place(left, bottom)};
+    grow(reach_, corners);
+    batch_.add(patch, corners, colour);
 }
 
 void Renderer::draw(const DrawSprite& sprite) {

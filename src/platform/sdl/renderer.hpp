@@ -2,7 +2,10 @@
 
 #include "platform/ports/draw_list.hpp"
 #include "platform/sdl/atlases.hpp"
+#include "platform/sdl/band_runs.hpp"
 #include "platform/sdl/text_cache.hpp"
+
+#include <optional>
 
 namespace murk {
 
@@ -38,11 +41,22 @@ private:
     [[nodiscard]] SDL_Texture* developed(const Screenshot& picture) const;
     void clear(Colour colour);
 
+    struct RunTexture {
+        int run = 0;
+        OwnedTexture texture;
+        std::optional<Rect> reach;
+    };
+
     void draw(const DrawList& list, const Rect& target);
-    /// Sends what follows to a clear texture of that size.
-    void begin_soft_band(Vec size);
-    /// Lays the texture down over the whole viewport, as if what it holds had been drawn there.
-    void end_soft_band(const SDL_Rect& viewport);
+    /// Draws the band at that size into a texture, and lays that down over the viewport as if what it
+    /// holds had been drawn there.
+    void draw_soft_band(std::span<const DrawCommand> band, Vec size, const SDL_Rect& viewport);
+    /// Draws into the textures of the runs whatever is new to them.
+    void update_runs(std::span<const DrawCommand> band, std::span<const BandRuns::Step> steps, Vec size);
+    /// Lays down the part of the texture that holds anything, pixel for pixel, with its corner at `at`.
+    void lay_down(SDL_Texture* texture, const std::optional<Rect>& reach, Vec at);
+    void clear_to_nothing();
+    void draw(const DrawCommand& command);
     void draw(const DrawSprite& sprite);
     void draw(const DrawLine& line);
     void draw(const DrawRect& rect);
@@ -58,8 +72,11 @@ private:
     TextCache texts_;
     std::vector<KeptFrame> screenshots_;
     OwnedTexture soft_band_;
-    SDL_Texture* target_under_band_ = nullptr;
-    double zoom_under_band_ = 1;
+    Rect runs_view_; ///< The view for which the runs' textures are drawn.
+    BandRuns runs_;
+    std::vector<RunTexture> run_textures_;
+    /// Where what is drawn now lies, in pixels of the target, if anybody asks.
+    std::optional<Rect>* reach_ = nullptr;
     Rect view_;
     double zoom_ = 1; ///< Pixels of the target to one of the room.
 };
