@@ -46,6 +46,8 @@ Rect grown_to_whole_pixels(const Rect& reach, int width, int height) {
 
 /// Pixels of a band's texture by which the view may shake and still keep its runs.
 constexpr double run_margin = 16;
+/// A run's texture is a whole number of these pixels across and down, so that it seldom has to grow.
+constexpr double run_slack = 64;
 
 SDL_Renderer* create_renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -191,7 +193,7 @@ void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const
             continue;
         }
         const auto run = std::ranges::find(run_textures_, step.run, &RunTexture::run);
-        lay_down(run->texture.get(), run->reach, runs_at - Vec{run_margin, run_margin});
+        lay_down(*run, runs_at - Vec{run_margin, run_margin});
     }
     batch_.flush();
     reach_ = nullptr;
@@ -214,44 +216,72 @@ void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const
 
 void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const BandRuns::Step> steps,
                            Vec size) {
-    // Drawn as for the view of the runs, with the margin all round.
+    // Drawn as for the view of the runs, with the margin all round; each texture holds only the part of
+    // that which its run covers.
     const Rect view = view_;
     const double margin = run_margin / zoom_;
-    view_ = {runs_view_.left - margin, runs_view_.top - margin, runs_view_.right + margin,
-             runs_view_.bottom + margin};
+    const Rect runs_view{runs_view_.left - margin, runs_view_.top - margin, runs_view_.right + margin,
+                         runs_view_.bottom + margin};
+    const int width = rounded(size.x + 2 * run_margin);
+    const int height = rounded(size.y + 2 * run_margin);
     for (const auto& step : steps) {
         if (step.run < 0 || step.new_from == step.end) continue;
         auto run = std::ranges::find(run_textures_, step.run, &RunTexture::run);
-        const bool is_new = run == run_textures_.end();
-        if (is_new)
-            run = run_textures_.insert(run, {step.run,
-                                             band_texture(renderer_.get(), rounded(size.x + 2 * run_margin),
-                                                          rounded(size.y + 2 * run_margin)),
-                                             {}});
+        if (run == run_textures_.end()) run = run_textures_.insert(run, {step.run, {}, {}});
+        view_ = runs_view;
+        auto pictures = band.subspan(step.new_from, step.end - step.new_from);
+        const std::optional<Rect> reach = measured(pictures);
+        if (!reach) continue;
+        const Rect needed = grown_to_whole_pixels(*reach, width, height);
+        const Rect& area = run->area;
+        const bool fits = run->texture && area.left <= needed.left && area.top <= needed.top &&
+                          needed.right <= area.right && needed.bottom <= area.bottom;
+        if (!fits) {
+            // Made larger, it is drawn again whole: with room to spare, so that this is seldom.
+            const Rect wanted =
+                !run->texture
+                    ? needed
+                    : Rect{std::min(area.left, needed.left), std::min(area.top, needed.top),
+                           std::max(area.right, needed.right), std::max(area.bottom, needed.bottom)};
+            run->area = {std::max(std::floor(wanted.left / run_slack) * run_slack, 0.0),
+                         std::max(std::floor(wanted.top / run_slack) * run_slack, 0.0),
+                         std::min(std::ceil(wanted.right / run_slack) * run_slack, 1.0 * width),
+                         std::min(std::ceil(wanted.bottom / run_slack) * run_slack, 1.0 * height)};
+            run->texture =
+                band_texture(renderer_.get(), rounded(run->area.size().x), rounded(run->area.size().y));
+            pictures = band.subspan(step.first, step.end - step.first);
+        }
         SDL_SetRenderTarget(renderer_.get(), run->texture.get());
-        if (is_new) clear_to_nothing();
-        reach_ = &run->reach;
-        for (const DrawCommand& command : band.subspan(step.new_from, step.end - step.new_from))
+        if (!fits) clear_to_nothing();
+        view_ = {runs_view.left + run->area.left / zoom_, runs_view.top + run->area.top / zoom_,
+                 runs_view.right, runs_view.bottom};
+        for (const DrawCommand& command : pictures)
             draw(command);
         batch_.flush();
-        reach_ = nullptr;
     }
     view_ = view;
 }
 
-void Renderer::lay_down(SDL_Texture* texture, const std::optional<Rect>& reach, Vec at) {
-    if (!reach) return;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const auto [left, top, right, bottom] = grown_to_whole_pixels(*reach, width, height);
+std::optional<Rect> Renderer::measured(std::span<const DrawCommand> pictures) {
+    std::optional<Rect> reach;
+    reach_ = &reach;
+    measuring_ = true;
+    for (const DrawCommand& command : pictures)
+        draw(command);
+    measuring_ = false;
+    reach_ = nullptr;
+    return reach;
+}
+
+void Renderer::lay_down(const RunTexture& run, Vec at) {
+    if (!run.texture) return;
+    const auto [left, top, right, bottom] = run.area;
     const std::array<Vec, 4> corners{{{left + at.x, top + at.y},
                                       {right + at.x, top + at.y},
                                       {right + at.x, bottom + at.y},
                                       {left + at.x, bottom + at.y}}};
     grow(reach_, corners);
-    batch_.add({texture, {left / width, top / height, right / width, bottom / height}, {}}, corners,
-               to_sdl(colours::white));
+    batch_.add({run.texture.get(), {0, 0, 1, 1}, {}}, corners, to_sdl(colours::white));
 }
 
 void Renderer::clear_to_nothing() {
@@ -270,7 +300,7 @@ void Renderer::add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color 
     const std::array<Vec, 4> corners{place(left, top), place(right, top), place(right, bottom),
                                      place(left, bottom)};
     grow(reach_, corners);
-    batch_.add(patch, corners, colour);
+    if (!measuring_) batch_.add(patch, corners, colour);
 }
 
 void Renderer::draw(const DrawSprite& sprite) {

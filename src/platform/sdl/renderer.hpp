@@ -43,8 +43,8 @@ private:
 
     struct RunTexture {
         int run = 0;
-        OwnedTexture texture;
-        std::optional<Rect> reach;
+        OwnedTexture texture; ///< None while the run shows nothing.
+        Rect area;            ///< What the texture covers of the runs' view, in whole pixels.
     };
 
     void draw(const DrawList& list, const Rect& target);
@@ -53,8 +53,10 @@ private:
     void draw_soft_band(std::span<const DrawCommand> band, Vec size, const SDL_Rect& viewport);
     /// Draws into the textures of the runs whatever is new to them.
     void update_runs(std::span<const DrawCommand> band, std::span<const BandRuns::Step> steps, Vec size);
-    /// Lays down the part of the texture that holds anything, pixel for pixel, with its corner at `at`.
-    void lay_down(SDL_Texture* texture, const std::optional<Rect>& reach, Vec at);
+    /// Where the pictures would lie, in pixels of the target, without drawing them.
+    [[nodiscard]] std::optional<Rect> measured(std::span<const DrawCommand> pictures);
+    /// Lays the run's texture down pixel for pixel, with the corner of the runs' view at `at`.
+    void lay_down(const RunTexture& run, Vec at);
     void clear_to_nothing();
     void draw(const DrawCommand& command);
     void draw(const DrawSprite& sprite);
@@ -77,6 +79,7 @@ private:
     std::vector<RunTexture> run_textures_;
     /// Where what is drawn now lies, in pixels of the target, if anybody asks.
     std::optional<Rect>* reach_ = nullptr;
+    bool measuring_ = false; ///< Nothing is drawn, and only the reach grows.
     Rect view_;
     double zoom_ = 1; ///< Pixels of the target to one of the room.
 };
