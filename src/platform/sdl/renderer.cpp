@@ -49,6 +49,14 @@ constexpr double run_margin = 16;
 /// A run's texture is a whole number of these pixels across and down, so that it seldom has to grow.
 constexpr double run_slack = 64;
 
+/// Out to whole steps of the slack, and within the runs' view.
+Rect rounded_out(const Rect& area, int width, int height) {
+    return {std::max(std::floor(area.left / run_slack) * run_slack, 0.0),
+            std::max(std::floor(area.top / run_slack) * run_slack, 0.0),
+            std::min(std::ceil(area.right / run_slack) * run_slack, 1.0 * width),
+            std::min(std::ceil(area.bottom / run_slack) * run_slack, 1.0 * height)};
+}
+
 SDL_Renderer* create_renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return or_fail(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
@@ -243,10 +251,7 @@ void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const Ba
                     ? needed
                     : Rect{std::min(area.left, needed.left), std::min(area.top, needed.top),
                            std::max(area.right, needed.right), std::max(area.bottom, needed.bottom)};
-            run->area = {std::max(std::floor(wanted.left / run_slack) * run_slack, 0.0),
-                         std::max(std::floor(wanted.top / run_slack) * run_slack, 0.0),
-                         std::min(std::ceil(wanted.right / run_slack) * run_slack, 1.0 * width),
-                         std::min(std::ceil(wanted.bottom / run_slack) * run_slack, 1.0 * height)};
+            run->area = rounded_out(wanted, width, height);
             run->texture =
                 band_texture(renderer_.get(), rounded(run->area.size().x), rounded(run->area.size().y));
             pictures = band.subspan(step.first, step.end - step.first);
