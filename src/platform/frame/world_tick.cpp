@@ -58,11 +58,13 @@ void World::tick() {
 /// Once, when a room first gets busy: the menus never need this memory.
 void World::prepare_for_crowds() {
     constexpr std::size_t busy = 1000;
-    constexpr std::size_t crowded = 20'000;
+    // The floor's marks are most of a crowded room, and they are drawn but are no instances.
+    constexpr std::size_t instances_in_a_crowd = 10'000;
+    constexpr std::size_t pictures_in_a_crowd = 20'000;
     if (is_prepared_for_crowds_ || population_.entries().size() + marks_.size() < busy) return;
     is_prepared_for_crowds_ = true;
-    population_.reserve(crowded);
-    canvas_.reserve(crowded);
+    population_.reserve(instances_in_a_crowd);
+    canvas_.reserve(pictures_in_a_crowd);
 }
 
 void World::leave_room() {
