@@ -29,8 +29,7 @@ void Grid::fill(const std::vector<Instance*>& instances) {
     extent_ = unsorted_.empty() ? Rect{} : unsorted_.front().bounds;
     largest_half_ = {};
     for (const auto& [bounds, shape, instance] : unsorted_) {
-        extent_ = {std::min(extent_.left, bounds.left), std::min(extent_.top, bounds.top),
-                   std::max(extent_.right, bounds.right), std::max(extent_.bottom, bounds.bottom)};
+        extent_ = extent_.united(bounds);
         largest_half_ = {std::max(largest_half_.x, bounds.size().x / 2),
                          std::max(largest_half_.y, bounds.size().y / 2)};
     }

@@ -53,6 +53,14 @@ struct Rect {
     [[nodiscard]] constexpr bool overlaps(const Rect& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
+    /// The smallest that holds both.
+    [[nodiscard]] constexpr Rect united(const Rect& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    [[nodiscard]] constexpr bool holds(const Rect& other) const {
+        return left <= other.left && top <= other.top && other.right <= right && other.bottom <= bottom;
+    }
     [[nodiscard]] constexpr Vec nearest_to(Vec point) const {
         return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)};
     }

@@ -30,10 +30,9 @@ OwnedTexture band_texture(SDL_Renderer* renderer, int width, int height) {
 
 void grow(std::optional<Rect>* reach, const std::array<Vec, 4>& corners) {
     if (!reach) return;
-    Rect grown = reach->value_or(Rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y});
+    Rect grown = reach->value_or(Rect::around(corners[0], {}));
     for (const Vec corner : corners)
-        grown = {std::min(grown.left, corner.x), std::min(grown.top, corner.y),
-                 std::max(grown.right, corner.x), std::max(grown.bottom, corner.y)};
+        grown = grown.united(Rect::around(corner, {}));
     *reach = grown;
 }
 
@@ -242,16 +241,10 @@ void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const Ba
         if (!reach) continue;
         const Rect needed = grown_to_whole_pixels(*reach, width, height);
         const Rect& area = run->area;
-        const bool fits = run->texture && area.left <= needed.left && area.top <= needed.top &&
-                          needed.right <= area.right && needed.bottom <= area.bottom;
+        const bool fits = run->texture && area.holds(needed);
         if (!fits) {
             // Made larger, it is drawn again whole: with room to spare, so that this is seldom.
-            const Rect wanted =
-                !run->texture
-                    ? needed
-                    : Rect{std::min(area.left, needed.left), std::min(area.top, needed.top),
-                           std::max(area.right, needed.right), std::max(area.bottom, needed.bottom)};
-            run->area = rounded_out(wanted, width, height);
+            run->area = rounded_out(run->texture ? area.united(needed) : needed, width, height);
             run->texture =
                 band_texture(renderer_.get(), rounded(run->area.size().x), rounded(run->area.size().y));
             pictures = band.subspan(step.first, step.end - step.first);
