@@ -83,6 +83,20 @@ TEST(Pause, ResumeWaitsForTheLock) {
     EXPECT_FALSE(play.run(30).pad_click(Kind::pause_closepause).run().exists(Kind::pauseshow));
 }
 
+// The gamepad's release on a shop that refuses, in the frame in which the mouse resumes: the pause is
+// gone a frame later, and nothing may be left open in the run.
+TEST(Pause, ResumeHoldsTheLockUntilThePauseHasGone) {
+    Play play = bare_run({.firstgun = 1, .firstpause = 1});
+    play.click(Kind::pause).steer_to(Kind::buyshotgun).hold(PadButton::a).run();
+    const Vec resume = play.place_of(Kind::pause_closepause);
+    play.hold_at(resume).run().release_at(resume).release(PadButton::a).run(2);
+    EXPECT_FALSE(play.exists(Kind::pauseshow));
+    EXPECT_FALSE(play.exists(Kind::ques_nobones));
+
+    play.click(Kind::pause).run(2).click(Kind::buyshotgun);
+    EXPECT_EQ(play.count(Kind::ques_nobones), 1);
+}
+
 TEST(Pause, RestartNeedsTheReleaseOnItsYes) {
     Play play = bare_run();
     const Handle<> old_button{play.the(Kind::pause)};
