@@ -70,7 +70,7 @@ TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
         }
 }
 
-TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
+TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheShooter) {
     for (const auto [gun, kind] : firearms) {
         SCOPED_TRACE(testing::Message{} << kind);
         Field field;
@@ -78,7 +78,9 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
         for (int mouse = 0; mouse < 3; ++mouse)
             row.push_back(&field.add(Kind::zombiemouse, {100, 900}));
         const Instance& projectile = fire(field, gun, kind, 30);
-        put_on_line(*row[0], projectile, -22);
+        const double shooter =
+            dot(field.player().position - projectile.position, along(projectile.direction));
+        put_on_line(*row[0], projectile, shooter - 40);
         put_on_line(*row[1], projectile, 200);
         put_on_line(*row[2], projectile, 160);
         run_pinned(field, row, 5);
@@ -87,6 +89,34 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheMuzzle) {
         EXPECT_EQ(row[1]->healthzom, 1000);
         EXPECT_LT(row[2]->healthzom, 1000);
     }
+}
+
+// The muzzle is well ahead of the player, but a shot's first frame reaches back to the player's centre:
+// a walker on the player's own spot, or close enough to claw it, is hit by the next shot of any gun.
+TEST(Shots, HitWhateverClawsTheShooterButNothingBehindItsCentre) {
+    constexpr Firearm every_gun[]{{Gun::pistol, Kind::obj_bullet_pistol},
+                                  {Gun::rifle, Kind::obj_bullet_assult},
+                                  {Gun::flamethrower, Kind::flameobj},
+                                  {Gun::shotgun, Kind::obj_bullet_shot},
+                                  {Gun::ray, Kind::obj_bullet_ray}};
+    constexpr double claw_reach = 50;
+    for (const auto [gun, kind] : every_gun)
+        for (const double aim : {0, 70, 135, 200, 290})
+            for (const double distance : {-200, -60, -45, 0, 10, 20, 40, 60, 80, 100}) {
+                Field field;
+                fire(field, gun, kind, aim);
+                Body& walker = field.add(Kind::zombiewalker);
+                walker.position = walker.start_position = field.player().position + along(aim, distance);
+                walker.healthzom = 1000;
+                const bool reaches_centre = walker.shape().distance_to(field.player().position) == 0;
+                const bool claws = walker.gap_to(Kind::objplay_weapon) < claw_reach;
+
+                if (distance >= 0 ? !claws : reaches_centre) continue;
+
+                run_pinned(field, {&walker}, distance < 0 ? 20 : 1);
+                EXPECT_EQ(walker.healthzom < 1000, distance >= 0)
+                    << kind << " at " << aim << " degrees, " << distance << " px";
+            }
 }
 
 TEST(Projectiles, KnockACanAwayFromTheShooterHoweverDeepTheyFly) {

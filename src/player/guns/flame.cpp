@@ -1,4 +1,5 @@
 #include "player/effects/tumbling.hpp"
+#include "player/guns/point_blank.hpp"
 #include "player/kinds.hpp"
 
 namespace murk {
@@ -7,7 +8,7 @@ namespace {
 constexpr EffectStyle puff{.scale = 1.5, .animation_speed = 0.5, .life = 40};
 
 /// It passes through walls and zombies, who take its damage in every frame.
-class FlamePuff final : public Tumbling {
+class FlamePuff final : public Tumbling, public PointBlank {
 public:
     FlamePuff() : Tumbling{&puff} {}
 
@@ -25,6 +26,13 @@ private:
         Tumbling::on_alarm(alarm);
         if (alarm == end_of_rumble) rumble(0);
     }
+
+    void on_step() override {
+        Tumbling::on_step();
+        reach_from_shooter(*this);
+    }
+
+    void on_end_step() override { look_as_before(*this); }
 
     void on_touch(Instance& /*boss*/) override { arm(end_of_life, 10); }
 

@@ -1,6 +1,7 @@
 #include "player/guns/gunner.hpp"
 
 #include "player/ammunition.hpp"
+#include "player/guns/point_blank.hpp"
 
 namespace murk {
 namespace {
@@ -75,7 +76,8 @@ void Gunner::fire(const GunRules& gun, double aim) {
 
     for (const Spread spread : gun.spreads) {
         const double heading = aim + random().pick(spread);
-        launch(gun.projectile, heading, on_windows() ? gun.speed : gun.speed_on_phones);
+        Instance& shot = launch(gun.projectile, heading, on_windows() ? gun.speed : gun.speed_on_phones);
+        World::as<PointBlank>(shot).fire_from(position);
         if (gun.has_tracer) launch(Kind::pistoldrawing, heading, tracer_speed);
     }
     if (gun.casing_distance > 0) eject_casing(gun.casing_distance);
@@ -101,8 +103,10 @@ void Gunner::report(const GunRules& gun) const {
         play(gun.sound);
 }
 
-void Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
-    spawn(projectile, position + to_muzzle_).move(heading, pixels_per_frame);
+Instance& Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
+    Instance& shot = spawn(projectile, position + to_muzzle_);
+    shot.move(heading, pixels_per_frame);
+    return shot;
 }
 
 void Gunner::eject_casing(double distance) const {

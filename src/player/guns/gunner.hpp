@@ -29,7 +29,7 @@ private:
     void stop_idle_loops() const;
     void fire(const GunRules& gun, double aim);
     void report(const GunRules& gun) const;
-    void launch(Kind projectile, double heading, double pixels_per_frame) const;
+    Instance& launch(Kind projectile, double heading, double pixels_per_frame) const;
     void eject_casing(double distance) const;
     void work_pump();
 

@@ -4,6 +4,7 @@
 #include "achievements/achievement.hpp"
 #include "player/body.hpp"
 #include "player/guns/impacts.hpp"
+#include "player/guns/point_blank.hpp"
 #include "player/guns/streak.hpp"
 #include "player/kinds.hpp"
 #include "player/the_player.hpp"
@@ -36,7 +37,7 @@ constexpr Ballistics ray_bolt{Kind::obj_bullet_ray, &ImpactRow::bolt, 30, 0, 0.4
 
 /// Too fast to be seen as more than a streak, and to be caught by a mask of its own size: its mask
 /// is the whole stretch that it flies in the frame.
-class Projectile : public Body {
+class Projectile : public Body, public PointBlank {
 public:
     explicit Projectile(const Ballistics* ballistics) : ballistics_{*ballistics} {}
 
@@ -53,6 +54,7 @@ protected:
     void on_step() override {
         angle = direction;
         scale = {speed, ballistics_.width};
+        reach_from_shooter(*this);
     }
 
     [[nodiscard]] int rayhit() const { return rayhit_; }
