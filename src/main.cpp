@@ -1,6 +1,7 @@
 #include "platform/curl/curl_http.hpp"
 #include "platform/frame/pacer.hpp"
 #include "platform/posix/disk_files.hpp"
+#include "platform/posix/folder_lock.hpp"
 #include "platform/posix/heap.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_controls.hpp"
@@ -23,7 +24,7 @@ constexpr const char* application_name = "murkvandel";
 /// The game on its real hosts.
 class Application {
 public:
-    explicit Application(Log& log) : log_{log} {}
+    Application(Log& log, const std::string& save_folder) : log_{log}, files_{save_folder} {}
 
     void run() {
         for (int frames = 1; is_running(); frames = wait_for_frames()) {
@@ -57,7 +58,7 @@ private:
 
     Log& log_;
     std::filesystem::path data_folder_ = find_data_folder(application_name);
-    DiskFiles files_{find_save_folder(application_name)};
+    DiskFiles files_;
     Settings settings_{files_};
 
     SdlWindow window_{"Murkvandel", menu_size, {data_folder_, sprite_table(), font_sizes()}};
@@ -85,7 +86,17 @@ int main() {
     murk::give_large_blocks_back_at_once();
     murk::ErrorStreamLog log;
     try {
-        murk::Application{log}.run();
+        const auto save_folder = murk::find_save_folder(murk::application_name);
+        // Two copies on one save would each write what they alone know over the other's progress.
+        const murk::FolderLock lock{save_folder};
+        if (lock.claim() == murk::FolderLock::Claim::held_elsewhere) {
+            log.write(murk::application_name +
+                      std::string{": already running, so this copy leaves the save alone"});
+            murk::show_message_box("Murkvandel is already running",
+                                   "Only one copy at a time can keep your progress, so this one closes.");
+            return 1;
+        }
+        murk::Application{log, save_folder}.run();
         return 0;
     } catch (const std::exception& error) {
         log.write(murk::application_name + std::string{": "} + error.what());

@@ -1,4 +1,5 @@
 #include "platform/posix/disk_files.hpp"
+#include "platform/posix/folder_lock.hpp"
 #include "support/test.hpp"
 
 #include <sys/resource.h>
@@ -57,6 +58,74 @@ TEST_F(DiskFilesTest, AKillAtAnyMomentLeavesOneWholeText) {
         ::waitpid(writer, nullptr, 0);
         ASSERT_THAT(files.read("save").text, testing::AnyOfArray(texts));
     }
+}
+
+// The save may hold the board's tokens: a new file is the player's alone, and a replaced one keeps
+// whatever mode the player gave the old.
+TEST_F(DiskFilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+    const auto mode_of = [&](const std::string& name) {
+        struct stat status {};
+        ::stat((folder.path() + '/' + name).c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    ASSERT_TRUE(files.write("new", "text"));
+    EXPECT_EQ(mode_of("new"), 0600);
+
+    for (const mode_t mode : {0600, 0640, 0644, 0400}) {
+        ASSERT_TRUE(files.write("kept", "text"));
+        ::chmod((folder.path() + "/kept").c_str(), mode);
+        ASSERT_TRUE(files.write("kept", "a longer text, which cannot go in place"));
+        EXPECT_EQ(mode_of("kept"), mode);
+        EXPECT_EQ(files.read("kept").text, "a longer text, which cannot go in place");
+        ::unlink((folder.path() + "/kept").c_str());
+    }
+}
+
+TEST_F(DiskFilesTest, ASaveThroughALinkReachesItsTargetAndADanglingLinkGetsAFreshFile) {
+    const ScratchFolder synced;
+    DiskFiles elsewhere{synced.path()};
+    ASSERT_TRUE(elsewhere.write("save", "moved"));
+    const auto link = folder.path() + "/save";
+    std::filesystem::create_symlink(synced.path() + "/save", link);
+    EXPECT_EQ(files.read("save").text, "moved");
+    ASSERT_TRUE(files.write("save", "first"));
+    ASSERT_TRUE(files.write("save", "fifth"));
+    ASSERT_TRUE(files.write("save", "a longer one"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(elsewhere.read("save").text, "a longer one");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{synced.path()}, {}), 1);
+
+    std::filesystem::remove(synced.path() + "/save");
+    std::filesystem::remove(synced.path());
+    ASSERT_TRUE(files.write("save", "fresh"));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(files.read("save").text, "fresh");
+}
+
+TEST(FolderLock, OneHolderAtATimeUntilItsProcessEnds) {
+    const ScratchFolder folder;
+    using Claim = FolderLock::Claim;
+    {
+        const FolderLock first{folder.path()};
+        EXPECT_EQ(first.claim(), Claim::held);
+        EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held_elsewhere);
+    }
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const FolderLock held{folder.path()};
+        ::pause();
+    }
+    const auto claim_meanwhile = [&] {
+        for (int tries = 0; tries < 1000; ++tries, ::usleep(1000))
+            if (const FolderLock lock{folder.path()}; lock.claim() != Claim::held) return lock.claim();
+        return Claim::held;
+    };
+    EXPECT_EQ(claim_meanwhile(), Claim::held_elsewhere);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held);
+    EXPECT_EQ(FolderLock{folder.path() + "/nowhere"}.claim(), Claim::impossible);
 }
 
 } // namespace

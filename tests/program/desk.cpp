@@ -55,13 +55,19 @@ Process::~Process() {
 }
 
 int Process::wait() {
+    if (!status_) ::waitpid(id_, &status_.emplace(), 0);
+    id_ = 0;
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
+}
+
+bool Process::has_ended() {
     int status = 0;
-    ::waitpid(std::exchange(id_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!status_ && ::waitpid(id_, &status, WNOHANG) == id_) status_ = status;
+    return status_.has_value();
 }
 
 int Process::terminate(int signal) {
-    ::kill(id_, signal);
+    if (!has_ended()) ::kill(id_, signal);
     return wait();
 }
 

@@ -22,9 +22,12 @@ public:
     /// Its exit code, or -1 if a signal ended it.
     int wait();
     int terminate(int signal = SIGTERM);
+    /// Without waiting; if it has, `wait` returns at once.
+    [[nodiscard]] bool has_ended();
 
 private:
     pid_t id_ = 0;
+    std::optional<int> status_;
 };
 
 /// A picture as it looks from afar: the mean red, green and blue of each cell of a coarse grid.

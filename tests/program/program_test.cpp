@@ -1,6 +1,7 @@
 // The real program in a real window. A headless game beside it says what the screen must show.
 
 #include "platform/posix/disk_files.hpp"
+#include "platform/posix/folder_lock.hpp"
 #include "program/desk.hpp"
 
 #include <filesystem>
@@ -48,12 +49,45 @@ struct LongProgram : testing::Test {
     DiskFiles save_area{desk.save_folder()};
 };
 
-TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaults) {
+TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaultsForThePlayerAlone) {
     Process game{desk.game_command()};
     Play mirror{{}, Room::mainroom};
     desk.wait_to_see(mirror.run(30), "the title");
     EXPECT_EQ(save_area.read(settings_file_name).text, default_settings());
+    const auto mode_of = [](const std::string& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(FolderLock{desk.save_folder()}.claim(), FolderLock::Claim::held_elsewhere);
+    EXPECT_EQ(mode_of(desk.save_folder()), std::filesystem::perms::owner_all);
+    EXPECT_EQ(mode_of(desk.save_folder() + '/' + std::string{settings_file_name}),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(game.terminate(), 0);
+}
+
+// While a copy of the game runs, its save is locked; another copy says so and leaves the save alone.
+TEST_F(LongProgram, ASecondCopySaysSoAndLeavesTheSaveToTheFirst) {
+    std::filesystem::create_directory(desk.save_folder());
+    const std::string before = "[Services]\nboard_token1=mine\n" + default_settings();
+    ASSERT_TRUE(save_area.write(settings_file_name, before));
+    const FolderLock first{desk.save_folder()};
+    ASSERT_EQ(first.claim(), FolderLock::Claim::held);
+
+    const ScratchFolder scratch;
+    auto command = desk.game_command();
+    command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
+    Process second{command};
+    const auto complaint = [&] { return DiskFiles{scratch.path()}.read("errors").text; };
+    desk.wait_until([&] { return !complaint().empty(); }, "the second copy's complaint");
+    EXPECT_EQ(complaint(), "murkvandel: already running, so this copy leaves the save alone\n");
+    // Its message box stands a third of the way down the screen, with its OK at the bottom.
+    desk.wait_until(
+        [&] {
+            desk.xdotool({"mousemove", "720", "310", "click", "1"});
+            return second.has_ended();
+        },
+        "the message box's OK");
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(save_area.read(settings_file_name).text, before);
 }
 
 TEST_F(LongProgram, WithoutADisplayOrItsDataItSaysSoInOneLine) {

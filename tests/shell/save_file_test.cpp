@@ -1,4 +1,10 @@
+#include "platform/posix/disk_files.hpp"
 #include "support/test.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace murk {
 namespace {
@@ -113,6 +119,47 @@ TEST_F(SaveFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
     file.save({.zombiecoins = 3});
     EXPECT_EQ(files.writes, 0);
     EXPECT_EQ(file.load().zombiecoins, 900);
+}
+
+// Only one copy of the game saves at a time, but nothing that two writers do may cut a file short: each
+// saves through its own unfinished file, and reads only as much as the file it opened holds.
+TEST(SaveFileOnDisk, TwoWritersAtOnceNeverLoseALine) {
+    const ScratchFolder folder;
+    DiskFiles disk{folder.path()};
+    RecordedLog log;
+    const std::string by_hand = "[Platform]\ndevice=android\n[Services]\nboard_host=boards.example:8080\n";
+    ASSERT_TRUE(disk.write(settings_file_name, by_hand));
+    SaveFile{disk, log}.save({});
+
+    const auto writer = [&](double first) {
+        DiskFiles own{folder.path()};
+        SaveFile save{own, log};
+        for (int round = 0; round < 3000; ++round) {
+            Saved values = save.load();
+            // Numbers of other lengths, so that some saves go in place and others replace the file.
+            values.deadzombie = first + round % 7 * 1111.5;
+            save.save(values);
+        }
+        ::_exit(0);
+    };
+    const pid_t first = ::fork();
+    if (first == 0) writer(1);
+    const pid_t second = ::fork();
+    if (second == 0) writer(2);
+
+    int checks = 0;
+    for (int status = 0; ::waitpid(second, &status, WNOHANG) == 0; ++checks) {
+        const auto file = disk.read(settings_file_name);
+        ASSERT_EQ(file.status, FileContent::Status::read);
+        const Ini seen{file.text};
+        ASSERT_EQ(seen.find("Platform", "device"), "android") << file.text;
+        ASSERT_EQ(seen.find("Services", "board_host"), "boards.example:8080") << file.text;
+        for (const char* key : {"achxp", "deadzombie", "u_skin9"})
+            ASSERT_TRUE(seen.find("Settings", key).has_value()) << key << " is gone from\n" << file.text;
+    }
+    ::waitpid(first, nullptr, 0);
+    EXPECT_GT(checks, 100);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace murk {
@@ -14,10 +15,13 @@ namespace {
 constexpr off_t largest_file = 1 << 20;
 /// The kernel copies a write a page at a time, and a signal can only come between two pages.
 constexpr std::size_t page_size = 4096;
+/// The save may hold the board's tokens: what the game creates is the player's alone.
+constexpr mode_t private_file = 0600;
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number_{::open(path.c_str(), flags | O_CLOEXEC, 0644)} {}
+    Descriptor(const std::string& path, int flags)
+        : number_{::open(path.c_str(), flags | O_CLOEXEC, private_file)} {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -25,16 +29,23 @@ public:
     }
 
     [[nodiscard]] bool is_open() const { return number_ >= 0; }
+    /// Of the file that is open, whatever has come under its name since.
+    [[nodiscard]] bool look(struct stat& status) const { return ::fstat(number_, &status) == 0; }
     [[nodiscard]] bool fill(std::string& text) const {
         return ::pread(number_, text.data(), text.size(), 0) == std::ssize(text);
     }
     [[nodiscard]] bool put(std::string_view text) const {
         return ::pwrite(number_, text.data(), text.size(), 0) == std::ssize(text);
     }
+    [[nodiscard]] bool take_mode(mode_t mode) const { return ::fchmod(number_, mode) == 0; }
 
 private:
     int number_;
 };
+
+[[nodiscard]] bool is_same_file(const struct stat& one, const struct stat& other) {
+    return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
 
 } // namespace
 
@@ -45,21 +56,28 @@ public:
     FileContent read() {
         using FileContent::Status::missing, FileContent::Status::unreadable;
         if (!look()) return {errno == ENOENT ? missing : unreadable};
-        if (!open_ || status_.st_size > largest_file) return {unreadable};
+        if (!open_ || !open_->look(status_) || status_.st_size > largest_file) return {unreadable};
         std::string text(static_cast<std::size_t>(status_.st_size), '\0');
         if (!open_->fill(text)) return {unreadable};
         return {FileContent::Status::read, std::move(text)};
     }
 
     bool overwrite_in_place(std::string_view text) {
-        return text.size() <= page_size && look() && open_ && status_.st_size == std::ssize(text) &&
-               open_->put(text);
+        return text.size() <= page_size && look() && open_ && open_->look(status_) &&
+               status_.st_size == std::ssize(text) && open_->put(text);
     }
 
+    /// Through a link, the file that it leads to is replaced, so that the link stays where the
+    /// player put it. The unfinished text is this process's own, for another may be saving too.
     [[nodiscard]] bool replace(std::string_view text) const {
-        const auto unfinished = path_ + ".new";
-        if (Descriptor{unfinished, O_WRONLY | O_CREAT | O_TRUNC}.put(text) &&
-            std::rename(unfinished.c_str(), path_.c_str()) == 0)
+        const std::string target = target_path();
+        const auto unfinished = target + '.' + std::to_string(::getpid()) + ".new";
+        struct stat old {};
+        const bool has_old = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+        const Descriptor file{unfinished, O_WRONLY | O_CREAT | O_TRUNC};
+        if (file.is_open() && (!has_old || file.take_mode(old.st_mode & 07777)) && file.put(text) &&
+            std::rename(unfinished.c_str(), target.c_str()) == 0)
             return true;
         ::unlink(unfinished.c_str());
         return false;
@@ -68,20 +86,28 @@ public:
 private:
     /// Whether anything is there. If that is an ordinary file and can be opened, it is open afterwards.
     bool look() {
-        const auto before = status_;
-        if (::stat(path_.c_str(), &status_) != 0) return false;
-        if (open_ && status_.st_ino == before.st_ino && status_.st_dev == before.st_dev) return true;
+        struct stat seen {};
+        if (::stat(path_.c_str(), &seen) != 0) return false;
+        if (open_ && is_same_file(seen, status_)) return true;
 
+        status_ = seen;
         open_.reset();
-        if (!S_ISREG(status_.st_mode)) return true;
+        if (!S_ISREG(seen.st_mode)) return true;
         for (const int access : {O_RDWR, O_RDONLY})
             if (open_.emplace(path_, access).is_open()) return true;
         open_.reset();
         return true;
     }
 
+    /// Where the name leads, or the name itself if nothing is there yet, or only a dangling link.
+    [[nodiscard]] std::string target_path() const {
+        std::error_code error;
+        const auto target = std::filesystem::canonical(path_, error);
+        return error ? path_ : target.string();
+    }
+
     std::string path_;
-    struct stat status_ {};
+    struct stat status_ {}; ///< Of the open file, as last looked at.
     std::optional<Descriptor> open_;
 };
 

@@ -21,6 +21,10 @@ std::string find_save_folder(const std::string& application) {
     return folder ? folder.get() : "/dev/null";
 }
 
+void show_message_box(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 int SystemClock::hour() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -11,6 +11,10 @@ namespace murk {
 /// The user's folder for this application. If it cannot be made, one in which every save fails.
 [[nodiscard]] std::string find_save_folder(const std::string& application);
 
+/// A box with an OK button of its own, for when there is no game window to speak through; it waits
+/// for the OK. Without a display it shows nothing.
+void show_message_box(const std::string& title, const std::string& text);
+
 class SystemClock final : public Clock {
 public:
     [[nodiscard]] int hour() const override;
