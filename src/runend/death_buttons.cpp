@@ -12,7 +12,7 @@ constexpr ButtonRule bar_rule(Lock lock) {
 
 class ButtonBar final : public Object {
     void on_create() override {
-        state().questionask = false;
+        state().questionask.free();
         scale = 1.75;
         spawn(Kind::dead_restart, position + Vec{40, 20});
         spawn(Kind::dead_mainmenu, position + Vec{380, 20});
@@ -38,7 +38,7 @@ void submit_by_prompt(const Object& button, const Board& board, std::string_view
 void submit(Button& button) {
     button.ports().games_service.log_in();
     const auto mode = mode_of(button.room());
-    if (button.state().questionask || !mode) return;
+    if (button.state().questionask.is_held() || !mode) return;
 
     const Board& board = board_of(*mode);
     if (button.room() == play_room(*mode, Device::windows)) {

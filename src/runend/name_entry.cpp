@@ -66,7 +66,7 @@ private:
     enum Alarm { leave };
 
     void on_create() override {
-        state().questionask = true;
+        state().questionask.take();
         for (const Sound sound : {Sound::s_pistolshot, sound_, Sound::menuswish})
             play(sound);
         arm(leave, 100);

@@ -12,7 +12,7 @@ class Submission final : public Object {
 public:
     void send(const Board& board, SubmissionOutcome then) {
         then_ = std::move(then);
-        state().questionask = true;
+        state().questionask.take();
         request_ = scr_update_board(*this, board, state().playername, state().score);
         arm(give_up, patience);
     }
@@ -29,7 +29,7 @@ private:
 
     void finish(bool was_accepted) {
         destroy();
-        state().questionask = false;
+        state().questionask.free();
         then_(*this, was_accepted);
     }
 

@@ -61,7 +61,7 @@ void Button::in_next_frame(Action sequel) {
 void Button::click(bool by_pad) {
     const bool tests_lock = rule_.lock == Lock::at_click || rule_.lock == Lock::at_click_and_action ||
                             (rule_.lock == Lock::at_mouse_click && !by_pad);
-    if (tests_lock && state().questionask) return;
+    if (tests_lock && state().questionask.is_held()) return;
 
     by_pad_ = by_pad;
     if (const int delay = by_pad ? rule_.pad_delay : rule_.mouse_delay; delay > 0)
@@ -72,7 +72,7 @@ void Button::click(bool by_pad) {
 
 void Button::act_unless_locked() {
     const bool tests_lock = rule_.lock == Lock::at_action || rule_.lock == Lock::at_click_and_action;
-    if (!tests_lock || !state().questionask) act();
+    if (!tests_lock || !state().questionask.is_held()) act();
 }
 
 } // namespace murk

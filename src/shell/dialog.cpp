@@ -5,15 +5,6 @@ namespace {
 
 using SharedDialog = std::shared_ptr<const Dialog>;
 
-class LockReleaser final : public Object {
-public:
-    enum Alarm { release };
-
-private:
-    void on_create() override { state().questionask = false; }
-    void on_alarm(int /*release*/) override { state().questionask = false; }
-};
-
 class Dimmer final : public Object {
     void on_create() override { scale = 3; }
 };
@@ -24,7 +15,7 @@ public:
 
 private:
     void on_create() override {
-        state().questionask = true;
+        state().questionask.take();
         scale = 0;
         if (dialog_->on_open) dialog_->on_open(*this);
         spawn(Kind::obj_makebackblack, {});
@@ -35,7 +26,7 @@ private:
     }
 
     void on_step() override {
-        if (dialog_->retakes_lock_each_frame) state().questionask = true;
+        if (dialog_->retakes_lock_each_frame) state().questionask.take();
         if (below(scale.y, 0.99)) scale += 0.1;
     }
 
@@ -50,7 +41,7 @@ public:
 
 private:
     void on_destroy() override {
-        release_lock_soon(*this);
+        state().questionask.free_soon(world());
         for (const Answer& answer : dialog_->answers)
             destroy_all(answer.kind);
         destroy_all(dialog_->kind);
@@ -68,11 +59,6 @@ void close_dialog(Button& answer) {
     answer.destroy();
 }
 
-void release_lock_soon(const Object& from) {
-    constexpr int lock_release_delay = 30;
-    from.arm_all(Kind::buttonreset, LockReleaser::release, lock_release_delay);
-}
-
 void add_dialog(Kinds& kinds, Dialog dialog) {
     const auto shared = std::make_shared<const Dialog>(std::move(dialog));
     kinds.add<Panel>(shared->kind, {.sprite = shared->picture, .depth = Depth::dialog}, shared);
@@ -81,7 +67,7 @@ void add_dialog(Kinds& kinds, Dialog dialog) {
 }
 
 void add_dialog_companions(Kinds& kinds) {
-    kinds.add<LockReleaser>(Kind::buttonreset, {});
+    add_lock_releaser(kinds);
     kinds.add<Dimmer>(Kind::obj_makebackblack, {.sprite = Sprite::obj_makebackblack, .depth = Depth::dimmer});
 }
 

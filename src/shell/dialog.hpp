@@ -16,10 +16,6 @@ inline constexpr Vec only_answer{118, 18};
 /// A no or an OK: plays the closing sounds and removes the button, and with it the whole dialog.
 void close_dialog(Button& answer);
 
-/// Frees the dialog lock a little later, so that the release of the click that closed a dialog
-/// cannot act on the button beneath it.
-void release_lock_soon(const Object& from);
-
 struct Answer {
     Kind kind;
     Sprite sprite;

@@ -106,7 +106,7 @@ class PausePanel final : public Object {
 /// The pause ends a frame later, and nothing may open meanwhile that would outlive it. As after a
 /// purchase that resumes, the lock stays held in the run until the next pause frees it.
 void resume(Button& button) {
-    button.state().questionask = true;
+    button.state().questionask.take();
     button.spawn(Kind::flashmenys, {});
     button.play(Sound::menuegunshotsnd);
     button.in_next_frame([](Button& later) { later.destroy_all(Kind::pauseshow); });

@@ -19,7 +19,7 @@ class ExitListener final : public Object {
     }
 
     void ask() {
-        if (state().questionask) return;
+        if (state().questionask.is_held()) return;
         spawn(Kind::ques_exitgame, world().room_size() / 2);
         // The shooting range has no cursor of its own, and without one a gamepad could not answer.
         if (on_windows() && !exists(Kind::crosshair_menu)) lent_cursor_ = Handle{spawn(Kind::crosshair_menu)};
@@ -54,7 +54,7 @@ void restart_run(Button& yes) {
 }
 
 void stay_in_run(Button& no) {
-    no.state().questionask = true;
+    no.state().questionask.take();
     close_dialog(no);
 }
 

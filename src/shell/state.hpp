@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ports/draw_list.hpp"
+#include "shell/dialog_lock.hpp"
 
 #include <array>
 
@@ -90,7 +91,7 @@ struct State : Saved {
     double boss2health = 0;
     double boss2angle = 0;
 
-    bool questionask = false; ///< The dialog lock.
+    DialogLock questionask;
     bool canbuyitem = false;
     int wentdoor = 0;
     std::string playername;

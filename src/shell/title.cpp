@@ -10,7 +10,7 @@ class StartPrompt final : public Object {
 
     void on_create() override {
         ports().games_service.log_in();
-        state().questionask = false;
+        state().questionask.free();
         readvars();
         writevars();
         animation_speed = 0.1;
@@ -49,7 +49,7 @@ class StartPrompt final : public Object {
     }
 
     void ask_to_start() {
-        if (!state().questionask) arm(start, 1);
+        if (!state().questionask.is_held()) arm(start, 1);
     }
 };
 

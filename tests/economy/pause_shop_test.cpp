@@ -121,7 +121,7 @@ TEST(PauseShop, TheClosedSignExplainsItselfAndThePacifistOneOnlyGroans) {
     Play pacifist{regular(0), Room::PacifistPC};
     pacifist.click(Kind::pause).pad_click(Kind::nobuypass);
     EXPECT_EQ(pacifist.times_played(Sound::snd_zombie2), 1);
-    EXPECT_FALSE(pacifist.state().questionask);
+    EXPECT_FALSE(pacifist.state().questionask.is_held());
 }
 
 TEST(PauseShop, OnlyTheVeryFirstPausePaysForARifleAndOnlyIfTheShopSells) {

@@ -55,7 +55,7 @@ TEST(Stats, FourStepsOfFiftyTakeEachToItsLimit) {
             for (const double gold : {0, 1000}) {
                 play.state().zombiecoins = gold;
                 play.the<Object>(Kind::buttonreset).writevars();
-                EXPECT_FALSE(play.click(ladder.button).state().questionask);
+                EXPECT_FALSE(play.click(ladder.button).state().questionask.is_held());
             }
         }
 }
@@ -71,7 +71,7 @@ TEST(Stats, OneCoinShortTheReleaseOffersTheWayToMoreGold) {
     }
 
     Play play{{.zombiecoins = 49}, Room::statslevel};
-    EXPECT_FALSE(play.steer_to(Kind::buyhealth25).hold(PadButton::a).run(3).state().questionask);
+    EXPECT_FALSE(play.steer_to(Kind::buyhealth25).hold(PadButton::a).run(3).state().questionask.is_held());
     EXPECT_EQ(play.release(PadButton::a).run().count(Kind::ques_moregold), 1);
 }
 
@@ -102,7 +102,7 @@ TEST(Stats, EditedValuesLeaveTheBarsAsPlaced) {
               Room::statslevel};
     for (const Kind bar : {Kind::obj_dmg_bar, Kind::obj_spd_bar, Kind::obj_bone_bar})
         EXPECT_EQ(play.the(bar).sprite, Sprite::bars1);
-    EXPECT_FALSE(play.click(Kind::buymagnet25).state().questionask);
+    EXPECT_FALSE(play.click(Kind::buymagnet25).state().questionask.is_held());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(Submission, GoesToTheModesBoardOnEveryDevice) {
             play.host.http.answer(1, 204, "");
             EXPECT_EQ(verdict(play.run()), true);
             EXPECT_NEAR(play.run_until(board_room), device == Device::windows ? 100 : 0, 1);
-            EXPECT_FALSE(play.state().questionask);
+            EXPECT_FALSE(play.state().questionask.is_held());
 
             const std::string script = "http://scores.test/handle_score.php?tagid=" + token;
             EXPECT_THAT(play.host.http.requests,
@@ -119,7 +119,7 @@ TEST(Submission, AButtonOfOneModeGoesOnByTheFirstGameFlag) {
 
         play.host.http.answer(1, 200, "");
         EXPECT_EQ(play.run().room(), next);
-        EXPECT_FALSE(play.state().questionask);
+        EXPECT_FALSE(play.state().questionask.is_held());
     }
 }
 

@@ -105,7 +105,7 @@ TEST(Menus, UnderADialogOnlyTheBackButtonWorks) {
     play.tap(Key::escape).click(Kind::object108).run().pad_click(Kind::clickoptions).run();
     EXPECT_EQ(play.room(), Room::menuroom);
     EXPECT_EQ(play.click(Kind::object107).run().room(), Room::mainroom);
-    EXPECT_FALSE(play.state().questionask);
+    EXPECT_FALSE(play.state().questionask.is_held());
 }
 
 TEST(Menus, ShortcutsSkipThePick) {

@@ -53,9 +53,9 @@ TEST(Notices, ShowTheirWordingAndCloseOnOk) {
                   room,
                   {.layout = RoomLayout{menu_size, no_sprite, {{Kind::buttonreset}, {notice, {640, 360}}}}}};
         EXPECT_TRUE(play.shows(picture)) << picture;
-        EXPECT_TRUE(play.state().questionask);
+        EXPECT_TRUE(play.state().questionask.is_held());
         EXPECT_FALSE(play.click(ok).exists(notice));
-        EXPECT_FALSE(play.run(30).state().questionask);
+        EXPECT_FALSE(play.run(30).state().questionask.is_held());
     }
 }
 

@@ -50,7 +50,7 @@ Trace trace_of(Play& play) {
 
     const State& state = play.state();
     trace.note(play.room(), state.level, state.levelscore, state.health, state.gun, state.zombiecoins,
-               state.zombiebucks, state.questionask, play.world().population().entries().size(),
+               state.zombiebucks, state.questionask.is_held(), play.world().population().entries().size(),
                Random{play.world().random}.real(1));
     trace.texts.push_back(play.host.files.read(settings_file_name).text);
     return trace;

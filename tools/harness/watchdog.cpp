@@ -57,7 +57,7 @@ void Watchdog::check_dialogs() {
     // Nothing heeds the lock in the start-up, a run, the phones' range or the notes; what follows frees it.
     const bool is_heeded = play_.room() >= Room::mainroom && play_.room() != Room::tutorialroom &&
                            !play_.exists(Kind::pause) && !play_.exists(Kind::tut_next);
-    const bool is_idle = is_heeded && play_.state().questionask && open.empty();
+    const bool is_idle = is_heeded && play_.state().questionask.is_held() && open.empty();
     frames_locked_for_nothing_ = is_idle ? frames_locked_for_nothing_ + 1 : 0;
     require(frames_locked_for_nothing_ < 3 * frames_per_second, "the dialog lock is held with no dialog");
 }

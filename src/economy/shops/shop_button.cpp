@@ -27,7 +27,7 @@ void ShopButton::refuse_if_too_dear() const {
 }
 
 void ShopButton::open(const Placement& dialog) const {
-    if (!state().questionask && !is_sold_out()) world().spawn(dialog);
+    if (!state().questionask.is_held() && !is_sold_out()) world().spawn(dialog);
 }
 
 } // namespace murk

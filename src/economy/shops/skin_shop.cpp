@@ -55,11 +55,11 @@ private:
     void on_create() override {
         // A bought one changes before its alarm: were all nine bought, nobody would free the lock.
         if (skin_.is_bought(state())) return;
-        state().questionask = true;
+        state().questionask.take();
         arm(open_shop, opening_frames);
     }
 
-    void on_alarm(int /*open_shop*/) override { state().questionask = false; }
+    void on_alarm(int /*open_shop*/) override { state().questionask.free(); }
 
     void on_step() override {
         if (skin_.is_bought(state())) change_into(skin_.owned);
