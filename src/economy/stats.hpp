@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/question.hpp"
+#include "shell/dialog.hpp"
 
 namespace murk {
 

@@ -66,6 +66,17 @@ void add_dialog(Kinds& kinds, Dialog dialog) {
         kinds.add<AnswerButton>(answer.kind, button_traits(answer.sprite, Depth::answer), shared, answer);
 }
 
+Dialog question(const Question& names, const QuestionStyle& style, Button::Action on_yes,
+                Button::Action on_no) {
+    return {.kind = names.kind,
+            .picture = names.picture,
+            .answers = {{names.yes, names.yes_picture, style.yes, std::move(on_yes), style.scale,
+                         style.yes_mouse},
+                        {names.no, names.no_picture, style.no, std::move(on_no), style.scale}},
+            .opening_sounds = {style.opening_sounds.begin(), style.opening_sounds.end()},
+            .retakes_lock_each_frame = style.retakes_lock_each_frame};
+}
+
 void add_dialog_companions(Kinds& kinds) {
     add_lock_releaser(kinds);
     kinds.add<Dimmer>(Kind::obj_makebackblack, {.sprite = Sprite::obj_makebackblack, .depth = Depth::dimmer});

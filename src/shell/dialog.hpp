@@ -2,6 +2,8 @@
 
 #include "shell/button.hpp"
 
+#include <span>
+
 namespace murk {
 
 inline constexpr Vec menu_centre{640, 360};
@@ -41,6 +43,36 @@ struct Dialog {
 
 /// Defines the dialog's kind and those of its answers.
 void add_dialog(Kinds& kinds, Dialog dialog);
+
+/// The names that make up a question: its panel and its two answers.
+struct Question {
+    Kind kind;
+    Sprite picture;
+    Kind yes;
+    Kind no;
+    Sprite yes_picture = Sprite::answer_yes;
+    Sprite no_picture = Sprite::answer_no;
+};
+
+inline constexpr Sound usual_opening_sounds[]{Sound::s_pistolshot, Sound::menuswish};
+
+/// How a family of questions looks and behaves: where its answers stand from the panel, how large they
+/// are, what the yes waits for, and what is heard as it opens.
+struct QuestionStyle {
+    Vec yes;
+    Vec no;
+    double scale = 1;
+    Mouse yes_mouse = Mouse::press;
+    std::span<const Sound> opening_sounds = usual_opening_sounds;
+    bool retakes_lock_each_frame = false;
+};
+
+/// Beside what is for sale: the yes above the no.
+inline constexpr QuestionStyle purchase_question{.yes = upper_answer, .no = lower_answer};
+
+/// The one way to build a question. Its no, unless it is given an action, only closes it.
+[[nodiscard]] Dialog question(const Question& names, const QuestionStyle& style, Button::Action on_yes,
+                              Button::Action on_no = close_dialog);
 
 /// The dimmer and the lock's releaser, which all dialogs share.
 void add_dialog_companions(Kinds& kinds);

@@ -74,14 +74,13 @@ void add_mode_pick(Kinds& kinds) {
         ButtonRule{.mouse = Mouse::press, .pad = Pad::pressed, .mouse_delay = 2, .pad_delay = 1},
         start<Mode::pacifism>);
 
-    add_dialog(kinds, {.kind = Kind::ques_buycornered,
-                       .picture = Sprite::ques_buycornered,
-                       .answers = {{Kind::buycornered_yes, Sprite::answer_yes, upper_answer, buy_cornered},
-                                   {Kind::buycornered_no, Sprite::answer_no, lower_answer}}});
-    add_dialog(kinds, {.kind = Kind::ques_nocornered,
-                       .picture = Sprite::ques_nocornered,
-                       .answers = {{Kind::nocornered_yes, Sprite::answer_ok, upper_answer},
-                                   {Kind::nocornered_no, Sprite::nocornered_no, lower_answer, go_for_gold}}});
+    add_dialog(kinds, question({Kind::ques_buycornered, Sprite::ques_buycornered, Kind::buycornered_yes,
+                                Kind::buycornered_no},
+                               purchase_question, buy_cornered));
+    // Its yes is an OK, and its no goes for the gold that is missing.
+    add_dialog(kinds, question({Kind::ques_nocornered, Sprite::ques_nocornered, Kind::nocornered_yes,
+                                Kind::nocornered_no, Sprite::answer_ok, Sprite::nocornered_no},
+                               purchase_question, close_dialog, go_for_gold));
 }
 
 } // namespace murk

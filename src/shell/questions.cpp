@@ -58,22 +58,18 @@ void stay_in_run(Button& no) {
     close_dialog(no);
 }
 
-Dialog menu_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action on_yes) {
-    constexpr double answer_scale = 0.75;
-    return {.kind = kind,
-            .picture = picture,
-            .answers = {{yes, Sprite::answer_yes, {-90, 15}, std::move(on_yes), answer_scale},
-                        {no, Sprite::answer_no, {90, 15}, close_dialog, answer_scale}},
-            .opening_sounds = {Sound::menuswish},
-            .retakes_lock_each_frame = true};
-}
-
-Dialog run_question(Kind kind, Sprite picture, Kind yes, Kind no, Button::Action on_yes, Mouse yes_form) {
-    return {.kind = kind,
-            .picture = picture,
-            .answers = {{yes, Sprite::answer_yes, {-119, 26}, std::move(on_yes), 1, yes_form},
-                        {no, Sprite::answer_no, {128, 26}, stay_in_run}}};
-}
+constexpr Sound menu_opening_sounds[]{Sound::menuswish};
+constexpr QuestionStyle menu_question{.yes = {-90, 15},
+                                      .no = {90, 15},
+                                      .scale = 0.75,
+                                      .opening_sounds = menu_opening_sounds,
+                                      .retakes_lock_each_frame = true};
+constexpr QuestionStyle leave_question{.yes = {-119, 26}, .no = {128, 26}};
+constexpr QuestionStyle restart_question = [] {
+    QuestionStyle style = leave_question;
+    style.yes_mouse = Mouse::release;
+    return style;
+}();
 
 } // namespace
 
@@ -87,14 +83,17 @@ void ask_to_leave(Button& button) {
 
 void add_questions(Kinds& kinds) {
     kinds.add<ExitListener>(Kind::exitgame, {});
-    add_dialog(kinds, menu_question(Kind::ques_exitgame, Sprite::ques_exitgame, Kind::exitgame_yes,
-                                    Kind::exitgame_no, quit));
-    add_dialog(kinds, menu_question(Kind::ques_delete, Sprite::ques_delete, Kind::delete_yes, Kind::delete_no,
-                                    delete_progress));
-    add_dialog(kinds, run_question(Kind::mainmenu_move, Sprite::mainmenu_move, Kind::mainmenu_yes,
-                                   Kind::mainmenu_no, leave_run, Mouse::press));
-    add_dialog(kinds, run_question(Kind::ques_restartme, Sprite::ques_restartme, Kind::restartme_yes,
-                                   Kind::restartme_no, restart_run, Mouse::release));
+    add_dialog(kinds,
+               question({Kind::ques_exitgame, Sprite::ques_exitgame, Kind::exitgame_yes, Kind::exitgame_no},
+                        menu_question, quit));
+    add_dialog(kinds, question({Kind::ques_delete, Sprite::ques_delete, Kind::delete_yes, Kind::delete_no},
+                               menu_question, delete_progress));
+    add_dialog(kinds,
+               question({Kind::mainmenu_move, Sprite::mainmenu_move, Kind::mainmenu_yes, Kind::mainmenu_no},
+                        leave_question, leave_run, stay_in_run));
+    add_dialog(kinds, question({Kind::ques_restartme, Sprite::ques_restartme, Kind::restartme_yes,
+                                Kind::restartme_no},
+                               restart_question, restart_run, stay_in_run));
 }
 
 } // namespace murk

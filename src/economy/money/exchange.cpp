@@ -1,7 +1,7 @@
 // The trades of bones for gold and of gold for bones.
 
 #include "economy/kinds.hpp"
-#include "economy/question.hpp"
+#include "shell/dialog.hpp"
 
 namespace murk {
 namespace {
@@ -79,12 +79,12 @@ void add_exchange(Kinds& kinds) {
     kinds.add<BonesTradeButton>(Kind::clicktotrade_bones, button_traits(Sprite::clicktotrade_bones));
     kinds.add<Button>(Kind::tradingcoins, button_traits(Sprite::tradingcoins), coin_trade_rule, offer_bones);
 
-    Dialog sale = purchase_dialog(bones_sale, sell_bones);
+    Dialog sale = question(bones_sale, purchase_question, sell_bones);
     sale.on_open = [](Object& panel) {
         if (panel.room() == bonus_room) panel.sprite = Sprite::spr_bones25;
     };
     add_dialog(kinds, std::move(sale));
-    add_dialog(kinds, purchase_dialog(bones_purchase, buy_bones));
+    add_dialog(kinds, question(bones_purchase, purchase_question, buy_bones));
     add_dialog(kinds, {.kind = Kind::ques_nocoins,
                        .picture = Sprite::ques_nocoins,
                        .answers = {{Kind::nocoins_ok, Sprite::answer_ok, only_answer}},

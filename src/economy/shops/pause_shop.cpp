@@ -1,11 +1,11 @@
 // The shop on the pause screen, which sells guns, ammunition and power-ups for bones.
 
 #include "economy/kinds.hpp"
-#include "economy/question.hpp"
 #include "economy/shops/shop_button.hpp"
 #include "player/ammunition.hpp"
 #include "player/power_ups.hpp"
 #include "runend/board.hpp"
+#include "shell/dialog.hpp"
 
 namespace murk {
 namespace {
@@ -170,7 +170,7 @@ private:
 template <class Class>
 void add_ware(Kinds& kinds, const Ware& ware) {
     kinds.add<Class>(ware.button, ware.offer().button_traits(ware.picture), ware.offer());
-    add_dialog(kinds, purchase_dialog(ware.question, [&ware](Button& yes) { buy(yes, ware); }));
+    add_dialog(kinds, question(ware.question, purchase_question, [&ware](Button& yes) { buy(yes, ware); }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "economy/kinds.hpp"
-#include "economy/question.hpp"
 #include "economy/shops/shop_button.hpp"
+#include "shell/dialog.hpp"
 #include "shell/look.hpp"
 
 namespace murk {
@@ -103,7 +103,8 @@ void add_skin_shop(Kinds& kinds) {
     for (const Skin& skin : skins) {
         kinds.add<LockedSkin>(skin.locked, skin.offer().button_traits(skin.locked_picture), &skin);
         add_choice(kinds, skin.owned, skin.owned_picture, skin.number);
-        add_dialog(kinds, purchase_dialog(skin.question, [&skin](Button& yes) { buy(yes, skin); }));
+        add_dialog(kinds,
+                   question(skin.question, purchase_question, [&skin](Button& yes) { buy(yes, skin); }));
     }
     kinds.add<ChoiceMarker>(Kind::check_skin, {.sprite = Sprite::check_skin, .depth = Depth::label});
 }

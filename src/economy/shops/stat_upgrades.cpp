@@ -42,24 +42,17 @@ void fetch_gold(Button& buy) {
 } // namespace
 
 void add_stat_upgrades(Kinds& kinds) {
-    constexpr Vec left{0, 40};
-    constexpr Vec right{186, 40};
-    constexpr double answer_scale = 0.75;
+    constexpr QuestionStyle side_by_side{.yes = {0, 40}, .no = {186, 40}, .scale = 0.75};
 
     for (const Stat& stat : stats) {
         kinds.add<UpgradeButton>(stat.button, offer_of(stat).button_traits(stat.button_picture), &stat);
         const auto on_yes = [&stat](Button& yes) { upgrade(yes, stat); };
-        add_dialog(kinds,
-                   {.kind = stat.question.kind,
-                    .picture = stat.question.picture,
-                    .answers = {{stat.question.yes, Sprite::answer_yes, left, on_yes, answer_scale},
-                                {stat.question.no, Sprite::answer_no, right, close_dialog, answer_scale}}});
+        add_dialog(kinds, question(stat.question, side_by_side, on_yes));
     }
-    add_dialog(kinds,
-               {.kind = Kind::ques_moregold,
-                .picture = Sprite::ques_moregold,
-                .answers = {{Kind::moregold_ok, Sprite::answer_ok, left, close_dialog, answer_scale},
-                            {Kind::moregold_buy, Sprite::answer_buy, right, fetch_gold, answer_scale}}});
+    // Its yes is an OK, and its no buys the gold that is missing.
+    add_dialog(kinds, question({Kind::ques_moregold, Sprite::ques_moregold, Kind::moregold_ok,
+                                Kind::moregold_buy, Sprite::answer_ok, Sprite::answer_buy},
+                               side_by_side, close_dialog, fetch_gold));
 }
 
 } // namespace murk
