@@ -1,5 +1,6 @@
 // The real renderer draws a soft band at a lower resolution, and the picture must look as it did.
 
+#include "platform/sdl/band_runs.hpp"
 #include "platform/sdl/owned.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "program/desk.hpp"
@@ -117,6 +118,25 @@ TEST(LongRenderer, LaysDownTheStainsOfEarlierFramesAsIfItDrewThemAfresh) {
                 }
         EXPECT_EQ(unlike, 0) << "in frame " << frame;
     }
+}
+
+// Stains that lie beyond the view, where a shake or the arena's edge leaves them, are kept like any
+// others, and show nothing.
+TEST(LongRenderer, KeepsStainsOutsideTheViewAndShowsNothingOfThem) {
+    Desk desk;
+    DrawList bare{.view = {0, 0, 320, 180}};
+    bare.commands = {DrawRect{{0, 0, 320, 180}, {70, 80, 60}}, DrawRect{{100, 80, 140, 120}, colours::white}};
+    const Pixels expected = drawn(desk.window(), bare);
+
+    DrawList list = bare;
+    std::vector<DrawCommand> stains;
+    // Enough of them to make a run, which lies wholly out of sight.
+    for (std::size_t count = 0; count < BandRuns::shortest; ++count)
+        stains.emplace_back(DrawSprite{.sprite = Sprite::blood1, .at = {700, 5.0 * count}});
+    list.commands.insert(list.commands.begin() + 1, stains.begin(), stains.end());
+    list.soft = {1, 1 + stains.size(), 0.5};
+    for (int frame = 0; frame < 2 * BandRuns::frames_to_settle; ++frame)
+        ASSERT_EQ(drawn(desk.window(), list).colours, expected.colours) << "in frame " << frame;
 }
 
 } // namespace

@@ -240,6 +240,8 @@ void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const Ba
         const std::optional<Rect> reach = measured(pictures);
         if (!reach) continue;
         const Rect needed = grown_to_whole_pixels(*reach, width, height);
+        // A run that lies wholly beyond the texture, as the arena's edge can leave one, shows nothing.
+        if (needed.right <= needed.left || needed.bottom <= needed.top) continue;
         const Rect& area = run->area;
         const bool fits = run->texture && area.holds(needed);
         if (!fits) {
