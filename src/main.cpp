@@ -96,6 +96,8 @@ int main() {
                                    "Only one copy at a time can keep your progress, so this one closes.");
             return 1;
         }
+        if (lock.claim() == murk::FolderLock::Claim::held)
+            murk::DiskFiles{save_folder}.remove_unfinished_files();
         murk::Application{log, save_folder}.run();
         return 0;
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 namespace murk {
 namespace {
@@ -101,6 +102,17 @@ TEST_F(DiskFilesTest, ASaveThroughALinkReachesItsTargetAndADanglingLinkGetsAFres
     ASSERT_TRUE(files.write("save", "fresh"));
     EXPECT_FALSE(std::filesystem::is_symlink(link));
     EXPECT_EQ(files.read("save").text, "fresh");
+}
+
+TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersLeftUnfinished) {
+    for (const char* name : {"save.4242.new", "save.7.new", "save.new", "notes.txt", "save.x.new"})
+        ASSERT_TRUE(files.write(name, "text"));
+    files.remove_unfinished_files();
+
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator{folder.path()})
+        left.insert(entry.path().filename().string());
+    EXPECT_THAT(left, testing::ElementsAre("notes.txt", "save.new", "save.x.new"));
 }
 
 TEST(FolderLock, OneHolderAtATimeUntilItsProcessEnds) {

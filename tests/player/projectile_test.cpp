@@ -93,12 +93,29 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheShooter) {
 
 // The muzzle is well ahead of the player, but a shot's first frame reaches back to the player's centre:
 // a walker on the player's own spot, or close enough to claw it, is hit by the next shot of any gun.
+constexpr Firearm every_gun[]{{Gun::pistol, Kind::obj_bullet_pistol},
+                              {Gun::rifle, Kind::obj_bullet_assult},
+                              {Gun::flamethrower, Kind::flameobj},
+                              {Gun::shotgun, Kind::obj_bullet_shot},
+                              {Gun::ray, Kind::obj_bullet_ray}};
+
+/// Whether a walker that stands that far along the aim is hurt in the shot's first frame: as the gun
+/// fires it, or as the same shot would be alone, launched where the gun launches it.
+bool hurts_at_once(Gun gun, Kind kind, double aim, double distance, bool alone) {
+    Field field;
+    Instance& fired = fire(field, gun, kind, aim);
+    if (alone) {
+        field.spawn(kind, fired.position).move(fired.direction, fired.speed);
+        fired.destroy();
+    }
+    Body& walker = field.add(Kind::zombiewalker);
+    walker.position = walker.start_position = field.player().position + along(aim, distance);
+    walker.healthzom = 1000;
+    run_pinned(field, {&walker}, 1);
+    return walker.healthzom < 1000;
+}
+
 TEST(Shots, HitWhateverClawsTheShooterButNothingBehindItsCentre) {
-    constexpr Firearm every_gun[]{{Gun::pistol, Kind::obj_bullet_pistol},
-                                  {Gun::rifle, Kind::obj_bullet_assult},
-                                  {Gun::flamethrower, Kind::flameobj},
-                                  {Gun::shotgun, Kind::obj_bullet_shot},
-                                  {Gun::ray, Kind::obj_bullet_ray}};
     constexpr double claw_reach = 50;
     for (const auto [gun, kind] : every_gun)
         for (const double aim : {0, 70, 135, 200, 290})
@@ -115,6 +132,17 @@ TEST(Shots, HitWhateverClawsTheShooterButNothingBehindItsCentre) {
 
                 run_pinned(field, {&walker}, distance < 0 ? 20 : 1);
                 EXPECT_EQ(walker.healthzom < 1000, distance >= 0)
+                    << kind << " at " << aim << " degrees, " << distance << " px";
+            }
+}
+
+// Reaching back to the shooter takes nothing from how far ahead a shot reaches in that frame.
+TEST(Shots, ReachAsFarAheadAsTheirOwnMasks) {
+    for (const auto [gun, kind] : every_gun)
+        for (const double aim : {0, 135, 290})
+            for (double distance = 60; distance <= 220; distance += 10) {
+                const bool alone_hurts = hurts_at_once(gun, kind, aim, distance, true);
+                EXPECT_TRUE(!alone_hurts || hurts_at_once(gun, kind, aim, distance, false))
                     << kind << " at " << aim << " degrees, " << distance << " px";
             }
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <regex>
 
 namespace murk {
 namespace {
@@ -119,6 +120,15 @@ DiskFiles::File& DiskFiles::file(std::string_view name) {
     if (known == files_.end())
         known = files_.emplace(name, std::make_unique<File>(folder_ + '/' + std::string{name})).first;
     return *known->second;
+}
+
+void DiskFiles::remove_unfinished_files() const {
+    // As `replace` names them: the file's own name, the writer's process and the ending.
+    const std::regex unfinished{R"(.+\.[0-9]+\.new)"};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{folder_, error})
+        if (entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), unfinished))
+            std::filesystem::remove(entry.path(), error);
 }
 
 FileContent DiskFiles::read(std::string_view name) {

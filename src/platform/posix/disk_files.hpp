@@ -17,6 +17,10 @@ public:
     [[nodiscard]] FileContent read(std::string_view name) override;
     [[nodiscard]] bool write(std::string_view name, std::string_view text) override;
 
+    /// Each process writes through an unfinished file of its own, which a process killed meanwhile
+    /// leaves behind. For the one that owns the folder, while no other is writing.
+    void remove_unfinished_files() const;
+
 private:
     class File;
 

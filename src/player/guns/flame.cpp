@@ -29,7 +29,8 @@ private:
 
     void on_step() override {
         Tumbling::on_step();
-        reach_from_shooter(*this);
+        // A puff is round, and burns what its circle reaches ahead of it.
+        reach_from_shooter(*this, shape().half.x);
     }
 
     void on_end_step() override { look_as_before(*this); }

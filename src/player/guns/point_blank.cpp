@@ -4,20 +4,24 @@
 
 namespace murk {
 
-void PointBlank::reach_from_shooter(Instance& shot) {
+void PointBlank::reach_from_shooter(Instance& shot, double beyond) {
     if (!shooter_) return;
     const Vec from = *std::exchange(shooter_, std::nullopt);
     const Vec to = shot.position + shot.velocity();
+    const Vec end = to + along(direction_of(to - from), beyond);
     const Shape own = shot.shape();
 
-    look_ = Look{shot.sprite, shot.scale, shot.angle};
+    // The mask of a flight ends where the shot is.
+    look_ = Look{shot.sprite, shot.scale, shot.angle, end - to};
+    shot.position += look_->moved;
     shot.sprite = Sprite::projectile_flight;
-    shot.angle = direction_of(to - from);
-    shot.scale = {length(to - from), 2 * std::min(own.half.x, own.half.y)};
+    shot.angle = direction_of(end - from);
+    shot.scale = {length(end - from), 2 * std::min(own.half.x, own.half.y)};
 }
 
 void PointBlank::look_as_before(Instance& shot) {
     if (!look_) return;
+    shot.position -= look_->moved;
     shot.sprite = look_->sprite;
     shot.scale = look_->scale;
     shot.angle = look_->angle;
