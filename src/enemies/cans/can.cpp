@@ -112,7 +112,7 @@ void add_cans(Kinds& kinds) {
     kinds.add<Can>(Kind::obj_cancan, {.sprite = Sprite::topcan_explode,
                                       .depth = Depth::can,
                                       .touches = touches,
-                                      .group = Kind::can_group});
+                                      .families = {Kind::can_group}});
 }
 
 } // namespace murk
