@@ -1,6 +1,7 @@
 #include "enemies/bands.hpp"
 #include "enemies/boss2/kinds.hpp"
 #include "enemies/bosses/boss.hpp"
+#include "enemies/zombies/zombie.hpp"
 #include "player/body.hpp"
 #include "player/kind_table.hpp"
 
@@ -91,7 +92,9 @@ public:
 
 private:
     void on_create() override { mass = picture_area(); }
-    void on_touch(Instance& walker) override { push_apart(walker, Yield::other); }
+    void on_touch(Instance& zombie) override {
+        if (World::as<Zombie>(zombie).breed().under_bosses.shoved_by_body) push_apart(zombie, Yield::other);
+    }
 };
 
 /// Swells with the cyclone, and clears the floor of zombies.
@@ -110,10 +113,11 @@ private:
     void on_alarm(int /*alarm*/) override { destroy(); }
 
     void on_touch(Instance& zombie) override {
-        if (zombie.is(Kind::zombiewalker))
-            zombie.destroy();
-        else
-            push_apart(zombie, Yield::other, 70);
+        switch (World::as<Zombie>(zombie).breed().under_bosses.spin) {
+        case Spun::untouched: break;
+        case Spun::flung: push_apart(zombie, Yield::other, 70); break;
+        case Spun::torn: zombie.destroy(); break;
+        }
     }
 
     void on_end_step() override {
@@ -131,9 +135,8 @@ Traits mask(Sprite shape, std::vector<Kind> touches) {
 void add_parts(Kinds& kinds) {
     kinds.add<Shield>(Kind::boss2_shield, mask(Sprite::boss2_shield, {Kind::flameobj}));
     kinds.add<DamageBox>(Kind::boss2_objhitbox, mask(Sprite::boss2_objhitbox, kinds_in(hits, &Hit::weapon)));
-    kinds.add<BodyBox>(Kind::obj_bosssolid_hbox, mask(Sprite::obj_bosssolid_hbox, {Kind::zombiewalker}));
-    kinds.add<SpinArea>(Kind::obj_bossspinning_hit,
-                        mask(Sprite::obj_bossspinning_hit, {Kind::zombiewalker, Kind::zombiewalker2}));
+    kinds.add<BodyBox>(Kind::obj_bosssolid_hbox, mask(Sprite::obj_bosssolid_hbox, {Kind::zombies}));
+    kinds.add<SpinArea>(Kind::obj_bossspinning_hit, mask(Sprite::obj_bossspinning_hit, {Kind::zombies}));
 }
 
 } // namespace murk::boss2

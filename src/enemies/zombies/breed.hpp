@@ -3,6 +3,7 @@
 #include "enemies/bands.hpp"
 #include "enemies/zombies/shamble.hpp"
 #include "player/body.hpp"
+#include "player/figure/contact_damage.hpp"
 
 // All in which one kind of zombie differs from another. The tables are in breeds.cpp.
 
@@ -61,6 +62,19 @@ struct BoneOdds {
     int lots_on_phones = lots_on_windows;
 };
 
+/// Which wave generators wait for it to be gone before they announce the next wave.
+enum class Holds : std::uint8_t { no_wave, cornered_waves, every_wave };
+
+/// What boss 2's spinning area does to it.
+enum class Spun : std::uint8_t { untouched, flung, torn };
+
+/// How the bosses treat it: boss 1 on its walk, and boss 2's body and spin.
+struct UnderBosses {
+    std::optional<Body::Yield> walk; ///< Who gives way when walking boss 1 meets it; unless given, they pass.
+    bool shoved_by_body = false;
+    Spun spin = Spun::untouched;
+};
+
 struct Breed {
     std::span<const Sprite> looks;
     double animation_speed = 0.1;
@@ -75,6 +89,12 @@ struct Breed {
     std::span<const Band<double>> healths;
     std::span<const Wound> wounds;
     std::span<const Kind> other_contacts;
+
+    Harm harm; ///< To the player.
+    bool falls_to_nuke = true;
+    bool falls_in_pits = false; ///< Besides the kill zone that every zombie falls to.
+    Holds holds_up = Holds::every_wave;
+    UnderBosses under_bosses;
 
     int arrival_score = 0;
     int kill_score = 100;

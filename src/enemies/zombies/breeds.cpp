@@ -170,6 +170,8 @@ constexpr Breed walker{
     .healths = walker_healths,
     .wounds = walker_wounds,
     .other_contacts = walker_contacts,
+    .harm = {.reach = 50, .damage = 2, .comes_first = true},
+    .under_bosses = {.walk = other, .shoved_by_body = true, .spin = Spun::torn},
     .popup = Kind::obj_100pts,
     .remains = {.pieces = splattered_corpse,
                 .fires = fire_triple,
@@ -187,6 +189,10 @@ constexpr Breed walker2{
     .healths = walker2_healths,
     .wounds = walker2_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 50, .damage = 1.9},
+    .falls_in_pits = true,
+    .holds_up = Holds::cornered_waves,
+    .under_bosses = {.walk = other, .spin = Spun::flung},
     .popup = Kind::obj_100pts,
     .remains = {.pieces = corpse, .fires = fire_triple, .ray_fires = fire_triple, .follow_any_removal = true},
     .bone_odds = {walker_bones, 51},
@@ -203,6 +209,7 @@ constexpr Breed mouse{
     .healths = mouse_healths,
     .wounds = mouse_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 60, .damage = 1},
     .popup = Kind::obj_50pts,
     .remains = {.pieces = mouse_corpse, .fires = fire_triple},
 };
@@ -215,6 +222,8 @@ constexpr Breed mouse2 = [] {
     breed.healths = mouse2_healths;
     breed.wounds = mouse2_wounds;
     breed.has_nuke_bonus = false;
+    breed.harm.shakes = false;
+    breed.holds_up = Holds::cornered_waves;
     return breed;
 }();
 
@@ -228,6 +237,8 @@ constexpr Breed big_walker{
     .healths = big_healths,
     .wounds = big_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 50, .damage = 2},
+    .under_bosses = {.walk = both},
     .kill_score = 500,
     .popup = Kind::obj_500pts,
     .remains = {.pieces = big_corpse, .fires = fire_quadruple, .has_second_puddle = true},
@@ -242,6 +253,9 @@ constexpr Breed pacifist{
     .shoves = pacifist_shoves,
     .healths = pacifist_healths,
     .wounds = pacifist_wounds,
+    .harm = {.reach = 50, .damage = 2},
+    .falls_to_nuke = false,
+    .holds_up = Holds::no_wave,
     .arrival_score = 100,
     .has_nuke_bonus = false,
     .is_tallied = false,
@@ -290,11 +304,12 @@ void add_breed(Kinds& kinds, Kind kind, const Breed& breed) {
 } // namespace
 
 void add_zombies(Kinds& kinds) {
+    Zombie::add_families(kinds);
     add_breed<Walker>(kinds, Kind::zombiewalker, walker);
     add_breed<Walker2>(kinds, Kind::zombiewalker2, walker2);
+    add_breed(kinds, Kind::zombiewalker_big, big_walker);
     add_breed(kinds, Kind::zombiemouse, mouse);
     add_breed(kinds, Kind::zombiemouse2, mouse2);
-    add_breed(kinds, Kind::zombiewalker_big, big_walker);
     add_breed(kinds, Kind::zombiepacifist, pacifist);
     for (const Entrance& entrance : {from_above, from_the_left})
         kinds.add(entrance.marker, {.visible = false});

@@ -18,7 +18,21 @@ Traits Zombie::traits_of(const Breed& breed) {
     std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
     touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
     touches = kinds_in(breed.wounds, &Wound::shot, std::move(touches));
-    return {.sprite = breed.looks.front(), .depth = Depth::zombie, .touches = std::move(touches)};
+    std::vector<Kind> families{Kind::zombies};
+    if (breed.falls_to_nuke) families.push_back(Kind::nuked_zombies);
+    if (breed.falls_in_pits) families.push_back(Kind::pit_fallers);
+    if (breed.holds_up == Holds::every_wave) families.push_back(Kind::wave_holders);
+    if (breed.holds_up == Holds::cornered_waves) families.push_back(Kind::cornered_wave_holders);
+    return {.sprite = breed.looks.front(),
+            .depth = Depth::zombie,
+            .touches = std::move(touches),
+            .families = std::move(families)};
+}
+
+void Zombie::add_families(Kinds& kinds) {
+    for (const Kind family : {Kind::zombies, Kind::nuked_zombies, Kind::pit_fallers, Kind::wave_holders,
+                              Kind::cornered_wave_holders})
+        kinds.add(family, {});
 }
 
 void Zombie::on_create() {

@@ -5,12 +5,17 @@
 namespace murk {
 
 /// Walks in, then lurches after the player until its health runs out.
-class Zombie : public Body {
+class Zombie : public Body, public Menace {
 public:
     explicit Zombie(const Breed* breed) : breed_{*breed} {}
 
-    /// The traits under which a breed is registered.
+    /// The traits under which a breed is registered, with the families that its row puts it in.
     [[nodiscard]] static Traits traits_of(const Breed& breed);
+    /// Defines the families to which a breed may belong.
+    static void add_families(Kinds& kinds);
+
+    [[nodiscard]] const Breed& breed() const { return breed_; }
+    [[nodiscard]] const Harm& harm() const override { return breed_.harm; }
 
 protected:
     void on_touch(Instance& other) override;
