@@ -95,7 +95,8 @@ void resume_walking(Instance& form) {
 }
 
 void add_walk(Kinds& kinds) {
-    kinds.add<Walk>(Kind::obj_Boss, Form::traits(Sprite::obj_Boss, {Kind::obj_gohamham, Kind::zombies}));
+    kinds.add<Walk>(Kind::obj_Boss,
+                    Form::traits(Kind::obj_Boss, Sprite::obj_Boss, {Kind::obj_gohamham, Kind::zombies}));
 }
 
 } // namespace murk::boss1

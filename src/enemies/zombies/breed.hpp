@@ -4,8 +4,10 @@
 #include "enemies/zombies/shamble.hpp"
 #include "player/body.hpp"
 #include "player/figure/contact_damage.hpp"
+#include "player/guns/hurt.hpp"
 
-// All in which one kind of zombie differs from another. The tables are in breeds.cpp.
+// All in which one kind of zombie differs from another, but for what the shots do to it (player/guns/
+// hurts.cpp). The tables are in breeds.cpp.
 
 namespace murk {
 
@@ -13,30 +15,6 @@ namespace murk {
 struct Entrance {
     Kind marker;
     bool (*is_passed)(Vec position);
-};
-
-/// Health lost: a fixed part, and a part that the damage stat multiplies.
-struct Damage {
-    double fixed = 0;
-    double scaled = 0;
-};
-
-enum class Flinch : std::uint8_t {
-    stunned,
-    jolted,       ///< Stunned for a single frame.
-    kept_stunned, ///< A running stun starts over, but a free zombie stays free.
-    freed,
-};
-
-/// What one frame of contact with a shot does.
-struct Wound {
-    Kind shot;
-    Damage damage;
-    int score = 10;
-    int stains = 1;
-    Flinch flinch = Flinch::stunned;
-    bool stops_shot = true;
-    bool harmless_outside = false; ///< No damage while it is above the room.
 };
 
 /// How it parts from a body that it overlaps.
@@ -87,7 +65,6 @@ struct Breed {
     std::span<const Shove> shoves;
 
     std::span<const Band<double>> healths;
-    std::span<const Wound> wounds;
     std::span<const Kind> other_contacts;
 
     Harm harm; ///< To the player.

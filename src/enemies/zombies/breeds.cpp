@@ -70,75 +70,6 @@ constexpr Shove big_shoves[]{
     {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}, flung_by_spin};
 constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
 
-// Wounds
-
-constexpr Kind pistol = Kind::obj_bullet_pistol;
-constexpr Kind pellet = Kind::obj_bullet_shot;
-constexpr Kind rifle = Kind::obj_bullet_assult;
-constexpr Kind blast = Kind::shotgun_hit;
-constexpr Kind beam = Kind::obj_raysparky;
-constexpr Kind bolt = Kind::obj_bullet_ray;
-
-constexpr Damage fixed(double amount) {
-    return {.fixed = amount};
-}
-
-constexpr Damage scaled(double amount) {
-    return {.scaled = amount};
-}
-
-constexpr Wound piercing(Kind shot, Damage damage) {
-    return {.shot = shot, .damage = damage, .stops_shot = false};
-}
-
-constexpr Wound muzzle_flash(Damage damage) {
-    return {.shot = Kind::pist_flare, .damage = damage, .score = 0};
-}
-
-constexpr Wound flame(Damage damage, Flinch flinch = Flinch::kept_stunned) {
-    return {.shot = Kind::flameobj,
-            .damage = damage,
-            .score = 1,
-            .stains = 0,
-            .flinch = flinch,
-            .stops_shot = false};
-}
-
-/// The beam is longer than the room, and would otherwise clear a wave before it has come in.
-constexpr Wound beam_on_walker{
-    .shot = beam, .damage = scaled(20), .stops_shot = false, .harmless_outside = true};
-
-// clang-format off
-constexpr Wound walker_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(10)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(scaled(0.2), Flinch::freed),
-};
-constexpr Wound walker2_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(15)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(fixed(0.4)),
-};
-constexpr Wound mouse_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    {beam, scaled(14)}, piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-constexpr Wound mouse2_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    piercing(beam, scaled(20)), piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-constexpr Wound pacifist_wounds[]{
-    {pistol, fixed(7)}, {pellet, fixed(10)}, {rifle, fixed(10)},
-    piercing(bolt, fixed(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-// clang-format on
-constexpr Wound big_wounds[]{
-    {.shot = pistol, .damage = fixed(14), .stains = 2, .flinch = Flinch::freed},
-    {.shot = pellet, .damage = fixed(25), .stains = 2},
-    {.shot = rifle, .damage = fixed(10), .stains = 2, .flinch = Flinch::freed},
-    {.shot = bolt, .damage = fixed(15), .stains = 2, .flinch = Flinch::jolted, .stops_shot = false},
-    muzzle_flash(fixed(10)),
-    flame(fixed(0.4), Flinch::freed),
-};
-
 constexpr Kind explosions[]{Kind::canhitbox};
 constexpr Kind walker_contacts[]{Kind::canhitbox, Kind::obj_mace, Kind::hitbox_objplayer};
 
@@ -168,7 +99,6 @@ constexpr Breed walker{
     .lunge = lurch,
     .shoves = walker_shoves,
     .healths = walker_healths,
-    .wounds = walker_wounds,
     .other_contacts = walker_contacts,
     .harm = {.reach = 50, .damage = 2, .comes_first = true},
     .under_bosses = {.walk = other, .shoved_by_body = true, .spin = Spun::torn},
@@ -187,7 +117,6 @@ constexpr Breed walker2{
     .lunge = lurch,
     .shoves = walker2_shoves,
     .healths = walker2_healths,
-    .wounds = walker2_wounds,
     .other_contacts = explosions,
     .harm = {.reach = 50, .damage = 1.9},
     .falls_in_pits = true,
@@ -207,7 +136,6 @@ constexpr Breed mouse{
     .lunge = lurch,
     .shoves = mouse_shoves,
     .healths = mouse_healths,
-    .wounds = mouse_wounds,
     .other_contacts = explosions,
     .harm = {.reach = 60, .damage = 1},
     .popup = Kind::obj_50pts,
@@ -220,7 +148,6 @@ constexpr Breed mouse2 = [] {
     breed.lunge = dart;
     breed.shoves = mouse2_shoves;
     breed.healths = mouse2_healths;
-    breed.wounds = mouse2_wounds;
     breed.has_nuke_bonus = false;
     breed.harm.shakes = false;
     breed.holds_up = Holds::cornered_waves;
@@ -235,7 +162,6 @@ constexpr Breed big_walker{
     .lunge = lurch,
     .shoves = big_shoves,
     .healths = big_healths,
-    .wounds = big_wounds,
     .other_contacts = explosions,
     .harm = {.reach = 50, .damage = 2},
     .under_bosses = {.walk = both},
@@ -252,7 +178,6 @@ constexpr Breed pacifist{
     .lunge = lurch,
     .shoves = pacifist_shoves,
     .healths = pacifist_healths,
-    .wounds = pacifist_wounds,
     .harm = {.reach = 50, .damage = 2},
     .falls_to_nuke = false,
     .holds_up = Holds::no_wave,
@@ -298,7 +223,7 @@ private:
 
 template <class Class = Zombie>
 void add_breed(Kinds& kinds, Kind kind, const Breed& breed) {
-    kinds.add<Class>(kind, Zombie::traits_of(breed), &breed);
+    kinds.add<Class>(kind, Zombie::traits_of(kind, breed), &breed);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ public:
     explicit Zombie(const Breed* breed) : breed_{*breed} {}
 
     /// The traits under which a breed is registered, with the families that its row puts it in.
-    [[nodiscard]] static Traits traits_of(const Breed& breed);
+    [[nodiscard]] static Traits traits_of(Kind kind, const Breed& breed);
     /// Defines the families to which a breed may belong.
     static void add_families(Kinds& kinds);
 
@@ -29,7 +29,7 @@ private:
     void on_destroy() override;
 
     void walk();
-    void suffer(const Wound& wound, Instance& shot);
+    void suffer(const Hurt& hurt, Instance& shot);
     void flinch(Flinch how);
 
     void die();

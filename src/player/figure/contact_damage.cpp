@@ -1,19 +1,10 @@
 #include "player/figure/contact_damage.hpp"
 
+#include "player/range.hpp"
 #include "shell/object.hpp"
-
-#include <limits>
 
 namespace murk {
 namespace {
-
-/// Both ends included.
-struct Range {
-    int lowest = std::numeric_limits<int>::min();
-    int highest = std::numeric_limits<int>::max();
-
-    [[nodiscard]] constexpr bool holds(int value) const { return lowest <= value && value <= highest; }
-};
 
 // The draws, out of 0 to 10, on which a hazard draws blood.
 constexpr int highest_draw = 10;
