@@ -16,7 +16,7 @@ constexpr double pump_casing_distance = 40;
 
 void Gunner::on_create() {
     empty_all_guns_but(state(), Gun::none);
-    show(gun_in_hand().idle_pose, 0, 0);
+    show(state().gun == Gun::none ? Sprite::spr_g_none : gun_in_hand().idle_pose.value, 0, 0);
     arm(fire_clock, first_tick);
 }
 
@@ -55,8 +55,8 @@ void Gunner::take_gun(Gun gun, Instance& drop) {
 
 /// A gun is dry only below 0, so it has one shot more than its counter shows.
 void Gunner::fall_back_if_dry() {
-    for (const Gun gun : guns_with_ammunition) {
-        if (*ammunition_of(state(), gun) >= 0) continue;
+    for (const GunRow& row : every_gun()) {
+        if (const int* rounds = ammunition_of(state(), row.gun); rounds == nullptr || *rounds >= 0) continue;
         state().gun = Gun::pistol;
         arm(pose_reset, 1);
         audio().stop(arsenal_[Gun::rifle].sound);
@@ -64,8 +64,12 @@ void Gunner::fall_back_if_dry() {
 }
 
 void Gunner::stop_idle_loops() const {
-    for (const Gun gun : {Gun::rifle, Gun::flamethrower})
-        if (!state().anamove || *ammunition_of(state(), gun) <= 0) audio().stop(arsenal_[gun].sound);
+    for (const GunRow& row : every_gun()) {
+        const GunRules& gun = arsenal_[row.gun];
+        const int* rounds = ammunition_of(state(), row.gun);
+        if (gun.report == GunRules::Report::looping && (!state().anamove || (rounds && *rounds <= 0)))
+            audio().stop(gun.sound);
+    }
 }
 
 void Gunner::fire(const GunRules& gun, double aim) {
