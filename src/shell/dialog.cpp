@@ -68,7 +68,7 @@ void close_dialog(Button& answer) {
     answer.destroy();
 }
 
-void release_lock_soon(const Object& from) {
+void release_lock_soon(Object& from) {
     constexpr int lock_release_delay = 30;
     from.arm_all(Kind::buttonreset, LockReleaser::release, lock_release_delay);
 }

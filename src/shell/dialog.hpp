@@ -18,7 +18,7 @@ void close_dialog(Button& answer);
 
 /// Frees the dialog lock a little later, so that the release of the click that closed a dialog
 /// cannot act on the button beneath it.
-void release_lock_soon(const Object& from);
+void release_lock_soon(Object& from);
 
 struct Answer {
     Kind kind;

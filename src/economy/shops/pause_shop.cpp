@@ -13,7 +13,7 @@ namespace {
 constexpr Vec notice_place = arena_size / 2;
 
 template <Gun gun>
-void hand_over_gun(const Object& seller) {
+void hand_over_gun(Object& seller) {
     const Sale& sale = *row_of(gun).sale.value;
     State& state = seller.state();
     state.gun = gun;
@@ -22,25 +22,25 @@ void hand_over_gun(const Object& seller) {
     held = sale.adds_up ? held + sale.rounds : sale.rounds;
 }
 
-void hand_over_rifle(const Object& seller) {
+void hand_over_rifle(Object& seller) {
     seller.destroy_all(Kind::tut_buygun);
     hand_over_gun<Gun::rifle>(seller);
 }
 
-void hand_over_ammunition(const Object& seller) {
+void hand_over_ammunition(Object& seller) {
     if (int* rounds = ammunition_of(seller.state(), seller.state().gun))
         *rounds += row_of(seller.state().gun).refills.value.from_ammunition_box;
 }
 
 // The pause ends first, for the clock that times a power-up is frozen until then.
-void hand_over_speed(const Object& seller) {
+void hand_over_speed(Object& seller) {
     seller.destroy_all(Kind::pauseshow);
     start_super_speed(seller);
     seller.spawn(Kind::bigafteryellow);
     seller.spawn(Kind::bigafterwhite);
 }
 
-void hand_over_steroids(const Object& seller) {
+void hand_over_steroids(Object& seller) {
     seller.destroy_all(Kind::pauseshow);
     start_steroids(seller);
 }
@@ -51,7 +51,7 @@ struct Ware {
     int price;
     Question question;
     std::array<Sound, 2> sounds;
-    void (*hand_over)(const Object& seller);
+    void (*hand_over)(Object& seller);
     Vec question_place = run_question_place;
 
     [[nodiscard]] Offer offer() const {

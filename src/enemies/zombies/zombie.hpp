@@ -34,9 +34,9 @@ private:
 
     void die();
     void blow_up();
-    void fall_apart() const;
-    void light(Kind fire, std::span<const Vec> corners) const;
-    void roll_for_bone() const;
+    void fall_apart();
+    void light(Kind fire, std::span<const Vec> corners);
+    void roll_for_bone();
 
     const Breed& breed_;
     double spd_ = 0;

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int frames_to_expiry = 400;
 
-using Payout = void (*)(const Object& drop, int amount);
+using Payout = void (*)(Object& drop, int amount);
 
 /// To the gun whose drop, or lesson, it is.
-void pay_rounds(const Object& drop, int rounds) {
+void pay_rounds(Object& drop, int rounds) {
     for (const GunRow& row : every_gun())
         if (const std::optional<GunDrop>& gun_drop = row.drop;
             gun_drop && (drop.is(gun_drop->kind) || drop.is(gun_drop->lesson)))
@@ -26,29 +26,29 @@ void pay_rounds(const Object& drop, int rounds) {
 }
 
 /// To the gun in hand.
-void pay_refill(const Object& drop, int /*amount*/) {
+void pay_refill(Object& drop, int /*amount*/) {
     if (int* rounds = ammunition_of(drop.state(), drop.state().gun))
         *rounds += row_of(drop.state().gun).refills.value.from_ammunition_drop;
 }
 
-void pay_score(const Object& drop) {
+void pay_score(Object& drop) {
     drop.state().levelscore += drop.random().whole(700, 1200);
 }
 
-void pay_coin(const Object& drop, int /*amount*/) {
+void pay_coin(Object& drop, int /*amount*/) {
     drop.spawn(Kind::obj_coin1, {450, 0});
     pay_score(drop);
 }
 
-void pay_bones(const Object& drop, int bones) {
+void pay_bones(Object& drop, int bones) {
     drop.state().zombiebucks += bones;
     drop.writevars();
     drop.spawn(Kind::scoreshow1000);
     if (drop.room() != Room::pacifistroom) pay_score(drop);
 }
 
-template <void (*start)(const Object&)>
-void pay_power_up(const Object& drop, int /*amount*/) {
+template <void (*start)(Object&)>
+void pay_power_up(Object& drop, int /*amount*/) {
     start(drop);
 }
 

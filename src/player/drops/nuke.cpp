@@ -66,7 +66,7 @@ private:
 
 } // namespace
 
-void set_off_nuke(const Object& from) {
+void set_off_nuke(Object& from) {
     from.destroy_all(Kind::obj_cancan);
     for (const Cloud& cloud : clouds)
         from.spawn(cloud.kind, cloud.place);

@@ -50,7 +50,7 @@ const Harm* harm_of(const Object& player, Kind zombie) {
 
 } // namespace
 
-void take_contact_damage(const Object& player) {
+void take_contact_damage(Object& player) {
     State& state = player.state();
     const int draw = player.random().whole(highest_draw);
     const auto take = [&](const Hazard& hazard) {

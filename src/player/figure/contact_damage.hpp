@@ -24,6 +24,6 @@ public:
 };
 
 /// One frame's harm from whatever is near the player, with its blood and its shake.
-void take_contact_damage(const Object& player);
+void take_contact_damage(Object& player);
 
 } // namespace murk

@@ -105,11 +105,11 @@ void Gunner::report(const GunRules& gun) const {
         play(gun.sound);
 }
 
-void Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
+void Gunner::launch(Kind projectile, double heading, double pixels_per_frame) {
     spawn(projectile, position + to_muzzle_).move(heading, pixels_per_frame);
 }
 
-void Gunner::eject_casing(double distance) const {
+void Gunner::eject_casing(double distance) {
     spawn(Kind::bulletcase, position + along(direction_of(to_muzzle_), distance));
 }
 

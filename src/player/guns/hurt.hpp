@@ -73,6 +73,6 @@ struct Hurt {
 /// Every row, for the tests.
 [[nodiscard]] std::span<const Hurt> every_hurt();
 /// Makes what is seen and heard of an impact.
-void throw_up(const Object& shot, int impact, Vec at);
+void throw_up(Object& shot, int impact, Vec at);
 
 } // namespace murk

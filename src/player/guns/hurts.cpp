@@ -304,7 +304,7 @@ void add_hurt_families(Kinds& kinds) {
     kinds.add(Kind::victims, {});
 }
 
-void throw_up(const Object& shot, int impact, Vec at) {
+void throw_up(Object& shot, int impact, Vec at) {
     for (const Spray& piece : sprays)
         for (int made = 0; (impact & piece.impact) != 0 && made < piece.count; ++made)
             shot.spawn(piece.kind, at);
