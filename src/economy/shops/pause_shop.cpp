@@ -7,6 +7,8 @@
 #include "player/power_ups.hpp"
 #include "runend/board.hpp"
 
+#include <stdexcept>
+
 namespace murk {
 namespace {
 
@@ -14,12 +16,13 @@ constexpr Vec notice_place = arena_size / 2;
 
 template <Gun gun>
 void hand_over_gun(Object& seller) {
-    const Sale& sale = *row_of(gun).sale.value;
+    const std::optional<Sale>& sale = row_of(gun).sale;
+    if (!sale) throw std::logic_error{"the shop sells a gun whose row gives no sale"};
     State& state = seller.state();
     state.gun = gun;
     empty_all_guns_but(state, gun);
     int& held = *ammunition_of(state, gun);
-    held = sale.adds_up ? held + sale.rounds : sale.rounds;
+    held = sale->adds_up ? held + sale->rounds : sale->rounds;
 }
 
 void hand_over_rifle(Object& seller) {

@@ -1,4 +1,3 @@
-#include "enemies/bands.hpp"
 #include "enemies/boss2/kinds.hpp"
 #include "enemies/bosses/boss.hpp"
 #include "enemies/zombies/zombie.hpp"

@@ -183,8 +183,7 @@ private:
     }
 };
 
-DropRule rule_of(const GunRow& gun) {
-    const GunDrop& drop = *gun.drop.value;
+DropRule rule_of(const GunRow& gun, const GunDrop& drop) {
     return {drop.kind,       drop.look, drop.is_small ? &small : &large, green, pay_rounds, drop.rounds,
             Sound::pickupsf, gun.voice};
 }
@@ -193,8 +192,8 @@ DropRule rule_of(const GunRow& gun) {
 
 void add_drops(Kinds& kinds) {
     for (const GunRow& gun : every_gun())
-        if (gun.drop.value) {
-            const DropRule rule = rule_of(gun);
+        if (const std::optional<GunDrop>& drop = gun.drop) {
+            const DropRule rule = rule_of(gun, *drop);
             kinds.add<Supply>(rule.kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule);
         }
     for (const DropRule& rule : supplies)
@@ -212,7 +211,7 @@ void add_lasting_drop(Kinds& kinds, Kind kind, Kind model) {
 void add_gun_lessons(Kinds& kinds) {
     for (const GunRow& gun : every_gun())
         if (const std::optional<GunDrop>& drop = gun.drop) {
-            DropRule rule = rule_of(gun);
+            DropRule rule = rule_of(gun, *drop);
             rule.amount = drop->lesson_rounds;
             kinds.add<Supply>(drop->lesson, {.sprite = rule.sprite, .depth = Depth::drop}, rule,
                               /*expires=*/false);

@@ -9,7 +9,7 @@ struct Harm {
     double reach; ///< The gap between the boxes.
     double damage;
     bool shakes = true;       ///< Its nearness, within 50 pixels, keeps the hurt shake going.
-    bool comes_first = false; ///< Before the bosses' harm, which is otherwise taken first.
+    bool comes_first = false; ///< Before the harm of the bosses and the cans, which comes before the rest.
 };
 
 /// Whatever hurts the player by its breed rather than by a rule of the player's own: each zombie.

@@ -15,8 +15,7 @@ namespace murk {
 template <class Value>
 struct Given {
     template <class From>
-    // NOLINTNEXTLINE(google-explicit-constructor, bugprone-forwarding-reference-overload): a row gives a
-    // plain value.
+    // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload): a plain value.
     constexpr Given(From&& from) : value(std::forward<From>(from)) {}
 
     // NOLINTNEXTLINE(google-explicit-constructor): and is read as one.
