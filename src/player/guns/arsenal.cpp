@@ -169,14 +169,14 @@ std::span<const GunRow> every_gun() {
 }
 
 const GunRow& row_of(Gun gun) {
-    return rows[index_of(gun) - 1];
+    return rows[index_in_rows(gun)];
 }
 
 constexpr Arsenal player_arsenal = rules_of_rows();
 
 constexpr Arsenal touch_player_arsenal = [] {
     Arsenal arsenal = player_arsenal;
-    const auto rules = [&](Gun gun) -> GunRules& { return arsenal.guns[index_of(gun) - 1]; };
+    const auto rules = [&](Gun gun) -> GunRules& { return arsenal.guns[index_in_rows(gun)]; };
     for (const Gun gun : {Gun::pistol, Gun::rifle}) {
         rules(gun).speed = rules(gun).speed_on_phones = 100;
         rules(gun).has_tracer = false;

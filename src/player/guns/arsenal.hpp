@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace murk {
 
@@ -101,13 +102,20 @@ inline constexpr std::size_t gun_count = index_of(Gun::count) - 1;
 
 /// Every gun, in the order of `Gun`.
 [[nodiscard]] std::span<const GunRow> every_gun();
+/// Throws for no gun.
 [[nodiscard]] const GunRow& row_of(Gun gun);
+
+[[nodiscard]] constexpr std::size_t index_in_rows(Gun gun) {
+    if (gun == Gun::none || gun == Gun::count) throw std::logic_error{"that is no gun"};
+    return index_of(gun) - 1;
+}
 
 /// The rules of every gun, in the order of `Gun`.
 struct Arsenal {
     std::array<GunRules, gun_count> guns;
 
-    [[nodiscard]] constexpr const GunRules& operator[](Gun gun) const { return guns[index_of(gun) - 1]; }
+    /// Throws for no gun.
+    [[nodiscard]] constexpr const GunRules& operator[](Gun gun) const { return guns[index_in_rows(gun)]; }
 };
 
 extern const Arsenal player_arsenal;
