@@ -6,8 +6,8 @@
 #include "player/figure/contact_damage.hpp"
 #include "player/guns/hurt.hpp"
 
-// All in which one kind of zombie differs from another, but for what the shots do to it (player/guns/
-// hurts.cpp). The tables are in breeds.cpp.
+// All in which one kind of zombie differs from another, in the tables of breeds.cpp. What the shots do
+// to it is in the table of who hurts whom, in player/guns/hurts.cpp.
 
 namespace murk {
 
