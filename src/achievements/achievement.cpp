@@ -129,7 +129,7 @@ void post_to_games_service(const Object& by, int number) {
     if (service.is_available()) service.post_achievement(by.setting({key, fallback}), 100);
 }
 
-void grant(const Object& by, const Achievement& achievement, int reaction, Vec badge_place) {
+void grant(Object& by, const Achievement& achievement, int reaction, Vec badge_place) {
     by.state().ach[achievement.number] = 1;
     if (reaction & log_in) by.ports().games_service.log_in();
     if (reaction & badge) by.spawn(achievement.badge, badge_place);
@@ -143,7 +143,7 @@ void grant(const Object& by, const Achievement& achievement, int reaction, Vec b
 
 } // namespace
 
-void judge_achievements(const Object& by, Judge judge) {
+void judge_achievements(Object& by, Judge judge) {
     const auto [windows, ios, android, badge_place] = reactions_of(judge);
     const int reaction = by.on_windows() ? windows : by.device() == Device::ios ? ios : android;
     if (reaction == never) return;

@@ -10,6 +10,6 @@ enum class Judge : std::uint8_t { checker, stats_page, ray_bolt, ray_beam, page_
 /// Grants each of that judge's achievements that is not yet held and whose condition holds, with the
 /// device's reaction and the coin award. Those of the last four judges have no condition: the call
 /// itself says that the deed is done.
-void judge_achievements(const Object& by, Judge judge);
+void judge_achievements(Object& by, Judge judge);
 
 } // namespace murk

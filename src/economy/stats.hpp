@@ -46,6 +46,6 @@ inline constexpr Stat stats[]{
 // clang-format on
 
 /// Flashes the stat's bars and shakes its sliders.
-void celebrate_upgrade(const Object& from, const Stat& stat);
+void celebrate_upgrade(Object& from, const Stat& stat);
 
 } // namespace murk

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "shell/state.hpp"
+#include "player/guns/arsenal.hpp"
 
 namespace murk {
 
-inline constexpr Gun guns_with_ammunition[]{Gun::rifle, Gun::shotgun, Gun::ray, Gun::flamethrower};
-
-/// A gun's counter. Null for the pistol and for no gun.
-constexpr int* ammunition_of(State& state, Gun gun) {
-    switch (gun) {
-    case Gun::rifle: return &state.ak47ammo;
-    case Gun::flamethrower: return &state.flameammo;
-    case Gun::shotgun: return &state.shotammo;
-    case Gun::ray: return &state.spaceammo;
-    default: return nullptr;
-    }
+/// A gun's counter. Null for no gun, and for a gun whose row gives it none.
+inline int* ammunition_of(State& state, Gun gun) {
+    if (gun == Gun::none) return nullptr;
+    const std::optional<Magazine>& magazine = row_of(gun).magazine;
+    return magazine ? &(state.*magazine->rounds) : nullptr;
 }
 
-constexpr void empty_all_guns_but(State& state, Gun spared) {
-    for (const Gun gun : guns_with_ammunition)
-        if (gun != spared) *ammunition_of(state, gun) = 0;
+/// Those whose rows give them a counter.
+inline std::vector<Gun> guns_with_ammunition() {
+    std::vector<Gun> guns;
+    for (const GunRow& row : every_gun())
+        if (row.magazine.value) guns.push_back(row.gun);
+    return guns;
+}
+
+inline void empty_all_guns_but(State& state, Gun spared) {
+    for (const GunRow& row : every_gun())
+        if (const std::optional<Magazine>& magazine = row.magazine; magazine && row.gun != spared)
+            state.*magazine->rounds = 0;
 }
 
 } // namespace murk

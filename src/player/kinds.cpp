@@ -10,6 +10,7 @@ void add_player_kinds(Kinds& kinds) {
     add_crosshair(kinds);
     add_touch_sticks(kinds);
 
+    add_hurt_families(kinds);
     add_projectiles(kinds);
     add_flame(kinds);
 

@@ -16,6 +16,7 @@ void add_crosshair(Kinds& kinds);
 void add_touch_sticks(Kinds& kinds);
 
 // guns/
+void add_hurt_families(Kinds& kinds);
 void add_projectiles(Kinds& kinds);
 void add_flame(Kinds& kinds);
 

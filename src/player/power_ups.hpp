@@ -8,9 +8,9 @@ namespace murk {
 enum PowerUpTimer { steroids_timer = 10, super_speed_timer = 11 };
 
 // Starting one again restarts its timer. Its effects are made at `from`'s position.
-void start_steroids(const Object& from);
-void start_super_speed(const Object& from);
-void end_steroids(const Object& from);
-void end_super_speed(const Object& from);
+void start_steroids(Object& from);
+void start_super_speed(Object& from);
+void end_steroids(Object& from);
+void end_super_speed(Object& from);
 
 } // namespace murk

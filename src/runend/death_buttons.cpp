@@ -21,7 +21,7 @@ class ButtonBar final : public Object {
 };
 
 /// Phones ask the name and tell the outcome with the system's own dialogs.
-void submit_by_prompt(const Object& button, const Board& board, std::string_view ios_leaderboard,
+void submit_by_prompt(Object& button, const Board& board, std::string_view ios_leaderboard,
                       std::optional<Room> next_room) {
     const std::string leaderboard = button.device() == Device::android
                                         ? button.setting(board.android_leaderboard)

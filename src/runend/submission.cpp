@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-void submit_score(const Object& from, const Board& board, SubmissionOutcome then) {
+void submit_score(Object& from, const Board& board, SubmissionOutcome then) {
     World::as<Submission>(from.spawn(Kind::score_submission, submission_place)).send(board, std::move(then));
 }
 

@@ -14,6 +14,6 @@ using SubmissionOutcome = std::function<void(Object& submission, bool was_accept
 
 /// Sends `playername` and `score` to the board, and holds the dialog lock until the outcome is known:
 /// five seconds at the most.
-void submit_score(const Object& from, const Board& board, SubmissionOutcome then);
+void submit_score(Object& from, const Board& board, SubmissionOutcome then);
 
 } // namespace murk

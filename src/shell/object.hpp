@@ -15,8 +15,8 @@ namespace murk {
 class Object : public Instance {
 public:
     [[nodiscard]] State& state() const { return world().game().state; }
-    void readvars() const;
-    void writevars() const;
+    void readvars();
+    void writevars();
     [[nodiscard]] std::string setting(const ServiceSetting& which) const {
         return world().game().settings[which];
     }
@@ -27,11 +27,11 @@ public:
     [[nodiscard]] const Input& input() const { return world().input; }
     [[nodiscard]] Random& random() const { return world().random; }
     [[nodiscard]] Room room() const { return world().room(); }
-    void go_to(Room next) const { world().go_to(next); }
+    void go_to(Room next) { world().go_to(next); }
 
-    Instance& spawn(Kind kind, Vec at) const { return world().spawn({kind, at}); }
+    Instance& spawn(Kind kind, Vec at) { return world().spawn({kind, at}); }
     /// At its own position.
-    Instance& spawn(Kind kind) const { return spawn(kind, position); }
+    Instance& spawn(Kind kind) { return spawn(kind, position); }
     [[nodiscard]] int count(Kind kind) const { return world().count(kind); }
     [[nodiscard]] bool exists(Kind kind) const { return count(kind) > 0; }
     /// The one instance that the room must hold.
@@ -43,9 +43,9 @@ public:
     void each(Kind kind, Visit visit) const {
         world().each<Class>(kind, visit);
     }
-    void destroy_all(Kind kind) const;
-    void destroy_all(std::initializer_list<Kind> kinds) const;
-    void arm_all(Kind kind, int alarm, double frames) const;
+    void destroy_all(Kind kind);
+    void destroy_all(std::initializer_list<Kind> kinds);
+    void arm_all(Kind kind, int alarm, double frames);
 
     [[nodiscard]] Audio& audio() const { return ports().audio; }
     void play(Sound sound, int priority = Audio::normal_priority) const { audio().play(sound, priority); }

@@ -41,7 +41,7 @@ class PauseButton final : public Object {
         spawn(Kind::pauseshow);
     }
 
-    void retire_hint() const {
+    void retire_hint() {
         if (state().firstpause != 0) return;
         state().firstpause = 1;
         destroy_all(Kind::tut_pausearrow);

@@ -54,7 +54,8 @@ struct Saved {
     friend bool operator==(const Saved&, const Saved&) = default;
 };
 
-enum class Gun : std::uint8_t { none, pistol, rifle, flamethrower, shotgun, ray };
+/// Each gun but `none` has its row in player/guns/arsenal.cpp, and a gun without one does not compile.
+enum class Gun : std::uint8_t { none, pistol, rifle, flamethrower, shotgun, ray, count };
 
 enum class Shake : std::uint8_t { none, hurt, heavy, tremor };
 

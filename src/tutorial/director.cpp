@@ -120,12 +120,12 @@ class Director final : public Object {
             each<Sign>(kind, [](Sign& sign) { sign.fade = true; });
     }
 
-    void set_up_targets(std::size_t targets) const {
+    void set_up_targets(std::size_t targets) {
         for (const Vec place : std::span{target_places}.first(targets))
             spawn(Kind::obj_target, place);
     }
 
-    void release_horde() const {
+    void release_horde() {
         for (const auto& [walkers, place] : horde)
             for (int walker = 0; walker < walkers; ++walker)
                 spawn(Kind::zombiewalker, place);

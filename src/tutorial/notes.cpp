@@ -52,7 +52,7 @@ private:
         go_to(link->to);
     }
 
-    void hand_out_pocket_money() const {
+    void hand_out_pocket_money() {
         state().zombiecoins = 10;
         state().zombiebucks += was_clicked_by_pad() ? 25 : 30;
         writevars();

@@ -1,4 +1,5 @@
 #include "player/body.hpp"
+#include "player/guns/hurt.hpp"
 #include "shell/effect.hpp"
 #include "tutorial/kinds.hpp"
 
@@ -23,11 +24,11 @@ class Target final : public Body {
     }
 
     void on_touch(Instance& projectile) override {
-        const bool burns = projectile.is(Kind::flameobj);
-        if (!burns) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
-        state().levelscore += burns ? 45 : 10;
-        healthzom -= burns ? 15 : 5;
-        projectile.destroy();
+        const Hurt& hurt = *hurt_of(projectile, *this, state().level);
+        if (hurt.clangs) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
+        state().levelscore += hurt.score;
+        healthzom -= hurt.damage.times(state().statdamage);
+        if (hurt.stops) projectile.destroy();
         destroy_all(Kind::pistoldrawing);
         spawn(Kind::targethit).angle = angle;
     }
@@ -55,10 +56,10 @@ class HitRing final : public Object {
 } // namespace
 
 void add_targets(Kinds& kinds) {
-    kinds.add<Target>(Kind::obj_target,
-                      {.sprite = Sprite::obj_target,
-                       .depth = Depth::can,
-                       .touches = {Kind::obj_bullet_pistol, Kind::obj_bullet_assult, Kind::flameobj}});
+    kinds.add<Target>(Kind::obj_target, {.sprite = Sprite::obj_target,
+                                         .depth = Depth::can,
+                                         .touches = shots_felt_by(Kind::obj_target, {}),
+                                         .families = {Kind::victims}});
     kinds.add<HitRing>(Kind::targethit, {Sprite::targethit, Depth::effect});
     kinds.add<Effect>(Kind::target_kill, {Sprite::target_kill, Depth::effect}, &shattering);
 }

@@ -15,8 +15,7 @@ void start_wave(Field& field, int level) {
 }
 
 void clear(Field& field) {
-    for (const Kind kind : {zombiewalker, zombiewalker2, zombiewalker_big, zombiemouse, zombiemouse2})
-        field.destroy_all(kind);
+    field.destroy_all(zombies);
 }
 
 TEST(Waves, AreAnnouncedThenSpawnedAndFollowOnceTheFieldIsClear) {

@@ -93,6 +93,20 @@ TEST_F(Frame, OneBulletHasOneVictimTheNearestAndBothHandlersRun) {
     EXPECT_THAT(diary, ElementsAre("ant touch cat", "cat touch ant"));
 }
 
+TEST_F(Frame, AKindInTwoFamiliesIsCountedTouchedAndKnownInEach) {
+    watch({"cat touch bee"});
+    const Instance& bee_instance = spawn(bee, {60, 100});
+    spawn(cat, {100, 100});
+    run();
+    EXPECT_THAT(diary, ElementsAre("cat touch bee"));
+    EXPECT_EQ(world.count(insect), 1);
+    EXPECT_EQ(world.count(flier), 1);
+    EXPECT_TRUE(bee_instance.is(insect) && bee_instance.is(flier));
+    EXPECT_FALSE(world.the(cat).is(flier));
+    EXPECT_THAT(world.kinds().members(flier), ElementsAre(bee));
+    EXPECT_THAT(world.kinds().members(insect), ElementsAre(ant, bee));
+}
+
 TEST_F(Frame, TheGridFindsExactlyThePairsThatOverlap) {
     watch({"ant touch cat"});
     Random random{7};

@@ -6,17 +6,18 @@
 
 namespace murk::toy {
 
-// A game of three kinds and two rooms, with nothing of Murkvandel in it.
+// A game of three kinds in two families, and two rooms, with nothing of Murkvandel in it.
 inline constexpr Kind ant{0};
 inline constexpr Kind bee{1};
 inline constexpr Kind cat{2};
 inline constexpr Kind insect{3};
+inline constexpr Kind flier{4};
 inline constexpr Room first_room{0};
 inline constexpr Room second_room{1};
 inline constexpr Sprite disc{1};
 inline constexpr Sprite plank{2};
 
-inline constexpr std::string_view names[]{"ant", "bee", "cat", "insect"};
+inline constexpr std::string_view names[]{"ant", "bee", "cat", "insect", "flier"};
 inline constexpr SpriteInfo sprites[]{
     {"none"},
     {"disc", 4, {-10, -10, 10, 10}, MaskForm::circle, {-10, -10, 10, 10}},
@@ -66,8 +67,9 @@ struct Stage {
 
     Content content() {
         Content toys{Kinds{names}, {{{400, 300}}, {{400, 300}, no_sprite, {{bee, {50, 50}}}}}, sprites};
-        toys.kinds.add<Actor>(ant, {.sprite = disc, .touches = {cat}, .group = insect}, this);
-        toys.kinds.add<Actor>(bee, {.sprite = disc, .depth = Depth{5}, .group = insect, .solid = true}, this);
+        toys.kinds.add<Actor>(ant, {.sprite = disc, .touches = {cat}, .families = {insect}}, this);
+        toys.kinds.add<Actor>(
+            bee, {.sprite = disc, .depth = Depth{5}, .families = {insect, flier}, .solid = true}, this);
         toys.kinds.add<Actor>(cat, {.sprite = plank, .touches = {insect}}, this);
         return toys;
     }

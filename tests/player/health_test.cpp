@@ -108,12 +108,12 @@ TEST(Collecting, AGunEmptiesTheOthersAndShowsInTheNextFrame) {
               {Kind::objspacedrop, Gun::ray, Sprite::spr_g_ray}};
     for (const auto& [drop, gun, pose] : cases) {
         Field play;
-        for (const Gun held : guns_with_ammunition)
+        for (const Gun held : guns_with_ammunition())
             play.give(held, 5);
         play.spawn(drop, Field::centre);
         play.run(2);
         EXPECT_EQ(play.player().sprite, pose);
-        for (const Gun held : guns_with_ammunition)
+        for (const Gun held : guns_with_ammunition())
             EXPECT_EQ(*ammunition_of(play.state(), held) > 5, held == gun) << drop;
     }
 }

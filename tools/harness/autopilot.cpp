@@ -3,14 +3,10 @@
 namespace murk {
 namespace {
 
-constexpr Kind foes[]{
-    Kind::zombiewalker,     Kind::zombiewalker2, Kind::zombiemouse,     Kind::zombiemouse2,
-    Kind::zombiewalker_big, Kind::obj_Boss,      Kind::obj_Boss_pickup, Kind::obj_Boss_throw,
-    Kind::obj_Boss_stand,   Kind::obj_target,
-};
+/// What stands between the player and the next wave. Pacifism's zombies are only dodged.
+constexpr Kind foes[]{Kind::wave_holders, Kind::cornered_wave_holders, Kind::boss1_forms, Kind::obj_target};
 
-constexpr Kind bosses[]{Kind::obj_Boss, Kind::obj_Boss_pickup, Kind::obj_Boss_throw, Kind::obj_Boss_stand,
-                        Kind::boss2_objhitbox};
+constexpr Kind bosses[]{Kind::boss1_forms, Kind::boss2_objhitbox};
 
 constexpr Kind loot[]{
     Kind::objakadrop,     Kind::objshotdrop,    Kind::objflamedrop,    Kind::objspacedrop,

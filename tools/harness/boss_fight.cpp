@@ -23,9 +23,8 @@ BossFight& BossFight::stand_at(Vec place) {
 }
 
 BossFight& BossFight::dismiss_escort() {
-    for (const Kind kind : {Kind::boss_zombiegenerator, Kind::boss2_zombiegenerator, Kind::zombiewalker,
-                            Kind::zombiewalker2, Kind::zombiewalker_big, Kind::zombiemouse,
-                            Kind::zombiemouse2, Kind::totalscoreshow}) // It drops cans and nukes at random.
+    for (const Kind kind : {Kind::boss_zombiegenerator, Kind::boss2_zombiegenerator, Kind::zombies,
+                            Kind::totalscoreshow}) // It drops cans and nukes at random.
         destroy_all(kind);
     return *this;
 }

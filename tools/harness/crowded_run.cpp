@@ -11,9 +11,6 @@ constexpr int frames_to_gather = 400;
 /// As long as a stain lies.
 constexpr int frames_to_litter = 1000;
 
-constexpr Kind zombie_kinds[]{Kind::zombiewalker, Kind::zombiewalker2, Kind::zombiewalker_big,
-                              Kind::zombiemouse,  Kind::zombiemouse2,  Kind::zombiepacifist};
-
 Saved with_a_skin() {
     Saved save{.playerskin = 6, .firstpause = 1};
     save.u_skin[6] = 1;
@@ -54,15 +51,12 @@ void CrowdedRun::keep_up() {
     // No run can have more on its floor than about one whole wave's dead.
     deaths_allowed_ = std::min(deaths_allowed_ + 1.0 * crowd_ / frames_to_litter, 1.0);
     if (deaths_allowed_ > 0) return;
-    for (const Kind kind : zombie_kinds)
-        world().each<Body>(kind, [](Body& zombie) { zombie.healthzom = std::max(zombie.healthzom, 5.0); });
+    world().each<Body>(Kind::zombies,
+                       [](Body& zombie) { zombie.healthzom = std::max(zombie.healthzom, 5.0); });
 }
 
 int CrowdedRun::zombies() {
-    int alive = 0;
-    for (const Kind kind : zombie_kinds)
-        alive += count(kind);
-    return alive;
+    return count(Kind::zombies);
 }
 
 } // namespace murk

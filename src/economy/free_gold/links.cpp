@@ -114,7 +114,7 @@ private:
         if (favour_.saves_visit_at_once) writevars();
     }
 
-    void pay(Kind award) const {
+    void pay(Kind award) {
         spawn(award, {1175, 30});
         spawn(Kind::bigafteryellow, {1175, 0});
     }

@@ -7,42 +7,43 @@
 #include "runend/board.hpp"
 #include "shell/dialog.hpp"
 
+#include <stdexcept>
+
 namespace murk {
 namespace {
 
 constexpr Vec notice_place = arena_size / 2;
 
-template <Gun gun, int rounds>
-void hand_over_gun(const Object& seller) {
+template <Gun gun>
+void hand_over_gun(Object& seller) {
+    const std::optional<Sale>& sale = row_of(gun).sale;
+    if (!sale) throw std::logic_error{"the shop sells a gun whose row gives no sale"};
     State& state = seller.state();
     state.gun = gun;
     empty_all_guns_but(state, gun);
-    // Only shells add up; any other gun comes with its load and no more.
     int& held = *ammunition_of(state, gun);
-    held = gun == Gun::shotgun ? held + rounds : rounds;
+    held = sale->adds_up ? held + sale->rounds : sale->rounds;
 }
 
-void hand_over_rifle(const Object& seller) {
+void hand_over_rifle(Object& seller) {
     seller.destroy_all(Kind::tut_buygun);
-    hand_over_gun<Gun::rifle, 144>(seller);
+    hand_over_gun<Gun::rifle>(seller);
 }
 
-void hand_over_ammunition(const Object& seller) {
-    constexpr std::pair<Gun, int> boxes[]{
-        {Gun::rifle, 36}, {Gun::flamethrower, 100}, {Gun::shotgun, 11}, {Gun::ray, 10}};
-    for (const auto& [gun, rounds] : boxes)
-        if (seller.state().gun == gun) *ammunition_of(seller.state(), gun) += rounds;
+void hand_over_ammunition(Object& seller) {
+    if (int* rounds = ammunition_of(seller.state(), seller.state().gun))
+        *rounds += row_of(seller.state().gun).refills.value.from_ammunition_box;
 }
 
 // The pause ends first, for the clock that times a power-up is frozen until then.
-void hand_over_speed(const Object& seller) {
+void hand_over_speed(Object& seller) {
     seller.destroy_all(Kind::pauseshow);
     start_super_speed(seller);
     seller.spawn(Kind::bigafteryellow);
     seller.spawn(Kind::bigafterwhite);
 }
 
-void hand_over_steroids(const Object& seller) {
+void hand_over_steroids(Object& seller) {
     seller.destroy_all(Kind::pauseshow);
     start_steroids(seller);
 }
@@ -53,7 +54,7 @@ struct Ware {
     int price;
     Question question;
     std::array<Sound, 2> sounds;
-    void (*hand_over)(const Object& seller);
+    void (*hand_over)(Object& seller);
     Vec question_place = run_question_place;
 
     [[nodiscard]] Offer offer() const {
@@ -66,7 +67,7 @@ struct Ware {
 constexpr Ware shotgun{
     Kind::buyshotgun, Sprite::buyshotgun, 15,
     {Kind::ques_shotbuy, Sprite::ques_shotbuy, Kind::shotbuy_yes, Kind::shotbuy_no},
-    {Sound::shotgunvoice, Sound::pickupsf}, hand_over_gun<Gun::shotgun, 42>, notice_place};
+    {Sound::shotgunvoice, Sound::pickupsf}, hand_over_gun<Gun::shotgun>, notice_place};
 constexpr Ware rifle{
     Kind::buyassault, Sprite::buyassault, 30,
     {Kind::ques_buyassault, Sprite::ques_buyassault, Kind::assaultbuy_yes, Kind::assaultbuy_no},
@@ -74,10 +75,10 @@ constexpr Ware rifle{
 constexpr Ware other_wares[]{
     {Kind::buyflame, Sprite::buyflame, 50,
      {Kind::ques_buyflame, Sprite::ques_buyflame, Kind::flamebuy_yes, Kind::flamebuy_no},
-     {Sound::flamevoice, Sound::pickupsf}, hand_over_gun<Gun::flamethrower, 400>},
+     {Sound::flamevoice, Sound::pickupsf}, hand_over_gun<Gun::flamethrower>},
     {Kind::buyspace, Sprite::buyspace, 75,
      {Kind::ques_spacebuy, Sprite::ques_spacebuy, Kind::spacebuy_yes, Kind::spacebuy_no},
-     {Sound::rayvoice, Sound::pickupsf}, hand_over_gun<Gun::ray, 30>},
+     {Sound::rayvoice, Sound::pickupsf}, hand_over_gun<Gun::ray>},
     {Kind::buyammo, Sprite::buyammo, 30,
      {Kind::ques_buyammo, Sprite::ques_buyammo, Kind::buyammo_yes, Kind::buyammo_no},
      {Sound::pickupsf, Sound::ammogets}, hand_over_ammunition},

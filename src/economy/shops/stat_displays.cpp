@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-void celebrate_upgrade(const Object& from, const Stat& stat) {
+void celebrate_upgrade(Object& from, const Stat& stat) {
     from.each(stat.bar, [&](const Instance& bar) { from.spawn(stat.flash, bar.position); });
     from.each<Slider>(stat.slider, [](Slider& slider) { slider.shake(); });
 }

@@ -1,5 +1,6 @@
 #include "enemies/boss1/form.hpp"
 
+#include "player/guns/hurt.hpp"
 #include "player/kind_table.hpp"
 
 namespace murk::boss1 {
@@ -8,54 +9,66 @@ namespace {
 constexpr int first_fight = 6;
 constexpr int last_level_without_rebate = 19;
 
-struct Hit {
-    Kind weapon;
-    double damage;
+/// How the fight changes a hit's damage: more in the first, a little less while it walks in late ones.
+struct Toll {
+    Kind shot;
     double first_fight_extra = 0;   ///< Only while it walks,
     bool extra_in_any_form = false; ///< unless this is set.
     double late_rebate = 0;         ///< Only while it walks.
-    int score = 0;
-    int stains = 0;
-    bool is_used_up = false;
-    std::optional<int> stun;
 };
 
 // clang-format off
-constexpr Hit hits[]{
-    // weapon                 damage  extra  any    rebate score stains used up stun
-    {Kind::obj_bullet_pistol, 0.5,    1.1,   false, 0.15,  10,   2,     true,   0},
-    {Kind::obj_bullet_shot,   0.5,    1.1,   false, 0.15,  10,   2,     true,   10},
-    {Kind::obj_bullet_assult, 0.3,    0.3,   false, 0.1,   10,   2,     true,   0},
-    {Kind::obj_bullet_ray,    0.1,    0.05,  false, 0.02,  10,   2,     false,  1},
-    {Kind::pist_flare,        1,      0,     false, 0,     0,    1,     true,   10},
-    {Kind::flameobj,          0.008,  0.003, true,  0.002, 1,    0,     false,  0},
-    {Kind::canhitbox,         1.5,    0.6,   true,  0,     0,    0,     false,  std::nullopt},
+constexpr Toll tolls[]{
+    // shot                   extra  any    rebate
+    {Kind::obj_bullet_pistol, 1.1,   false, 0.15},
+    {Kind::obj_bullet_shot,   1.1,   false, 0.15},
+    {Kind::obj_bullet_assult, 0.3,   false, 0.1},
+    {Kind::obj_bullet_ray,    0.05,  false, 0.02},
+    {Kind::flameobj,          0.003, true,  0.002},
+    {Kind::canhitbox,         0.6,   true,  0},
 };
 // clang-format on
 
-double damage_of(const Hit& hit, int level, bool walking) {
-    if (level == first_fight && (walking || hit.extra_in_any_form)) return hit.damage + hit.first_fight_extra;
-    if (level > last_level_without_rebate && walking) return hit.damage - hit.late_rebate;
-    return hit.damage;
+double damage_of(const Hurt& hurt, int level, bool walking) {
+    const double damage = hurt.damage.fixed;
+    const Toll* toll = row_for(hurt.shot, tolls, &Toll::shot);
+    if (toll == nullptr) return damage;
+    if (level == first_fight && (walking || toll->extra_in_any_form)) return damage + toll->first_fight_extra;
+    if (level > last_level_without_rebate && walking) return damage - toll->late_rebate;
+    return damage;
+}
+
+/// Frames, or 0 for a hit that ends an earlier stun.
+std::optional<int> stun_of(Flinch flinch) {
+    switch (flinch) {
+    case Flinch::stunned: return 10;
+    case Flinch::jolted: return 1;
+    case Flinch::freed: return 0;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
 
-Traits Form::traits(Sprite picture, std::vector<Kind> also) {
-    return {
-        .sprite = picture, .depth = Depth::boss, .touches = kinds_in(hits, &Hit::weapon, std::move(also))};
+Traits Form::traits(Kind form, Sprite picture, std::vector<Kind> also) {
+    std::vector<Kind> families{Kind::boss1_forms, Kind::victims};
+    auto touches = shots_felt_by(form, families, std::move(also));
+    return {.sprite = picture,
+            .depth = Depth::boss,
+            .touches = std::move(touches),
+            .families = std::move(families)};
 }
 
 void Form::on_touch(Instance& other) {
-    const Hit* hit = row_for(other.kind(), hits, &Hit::weapon);
-    if (hit == nullptr) return;
+    const Hurt* hurt = hurt_of(other, *this, state().level);
+    if (hurt == nullptr || !hurt->is_felt()) return;
 
-    state().boss1health -= damage_of(*hit, state().level, is(Kind::obj_Boss));
-    state().levelscore += hit->score;
-    for (int stain = 0; stain < hit->stains; ++stain)
+    state().boss1health -= damage_of(*hurt, state().level, is(Kind::obj_Boss));
+    state().levelscore += hurt->score;
+    for (int stain = 0; stain < hurt->stains; ++stain)
         spawn(Kind::object34);
-    if (hit->is_used_up) other.destroy();
-    if (hit->stun) on_stun(*hit->stun);
+    if (hurt->stops) other.destroy();
+    if (const auto stun = stun_of(hurt->flinch)) on_stun(*stun);
 }
 
 } // namespace murk::boss1

@@ -13,7 +13,7 @@ namespace murk::boss1 {
 class Form : public Body {
 public:
     /// `also` is what the form touches besides the weapons.
-    [[nodiscard]] static Traits traits(Sprite picture, std::vector<Kind> also = {});
+    [[nodiscard]] static Traits traits(Kind form, Sprite picture, std::vector<Kind> also = {});
 
 protected:
     /// Takes the hit, if `other` is a weapon.

@@ -1,8 +1,11 @@
 #include "enemies/boss1/kinds.hpp"
 
+#include "shell/object.hpp"
+
 namespace murk::boss1 {
 
 void add_kinds(Kinds& kinds) {
+    kinds.add(Kind::boss1_forms, {});
     add_walk(kinds);
     add_throw(kinds);
     add_stand(kinds);

@@ -138,7 +138,7 @@ class LyingMace final : public Object {
 
 } // namespace
 
-void throw_mace(const Object& boss) {
+void throw_mace(Object& boss) {
     Instance& mace = boss.spawn(Kind::obj_mace);
     mace.move(boss.angle, flying_speed);
     mace.angle = boss.angle - 90; // It leaves the hand sideways, and its spin straightens it.

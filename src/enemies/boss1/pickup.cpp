@@ -75,7 +75,8 @@ class Pickup final : public Form {
 } // namespace
 
 void add_pickup(Kinds& kinds) {
-    kinds.add<Pickup>(Kind::obj_Boss_pickup, Form::traits(Sprite::obj_Boss_pickup, {Kind::objmace_lay}));
+    kinds.add<Pickup>(Kind::obj_Boss_pickup,
+                      Form::traits(Kind::obj_Boss_pickup, Sprite::obj_Boss_pickup, {Kind::objmace_lay}));
 }
 
 } // namespace murk::boss1

@@ -66,7 +66,8 @@ void add_run(Kinds& kinds) {
     kinds.add<Run>(Kind::obj_Boss_run,
                    {.sprite = Sprite::obj_Boss_run,
                     .depth = Depth::boss,
-                    .touches = {Kind::canhitbox, Kind::object18, Kind::wall_topbottom, Kind::wall_boss}});
+                    .touches = {Kind::canhitbox, Kind::object18, Kind::wall_topbottom, Kind::wall_boss},
+                    .families = {Kind::victims}});
 }
 
 } // namespace murk::boss1

@@ -22,7 +22,7 @@ class Stand final : public Form {
 } // namespace
 
 void add_stand(Kinds& kinds) {
-    kinds.add<Stand>(Kind::obj_Boss_stand, Form::traits(Sprite::obj_Boss_stand));
+    kinds.add<Stand>(Kind::obj_Boss_stand, Form::traits(Kind::obj_Boss_stand, Sprite::obj_Boss_stand));
 }
 
 } // namespace murk::boss1

@@ -22,7 +22,7 @@ class Throw final : public Form {
 } // namespace
 
 void add_throw(Kinds& kinds) {
-    kinds.add<Throw>(Kind::obj_Boss_throw, Form::traits(Sprite::Boss_throw));
+    kinds.add<Throw>(Kind::obj_Boss_throw, Form::traits(Kind::obj_Boss_throw, Sprite::Boss_throw));
 }
 
 } // namespace murk::boss1

@@ -1,7 +1,7 @@
 #include "enemies/boss1/form.hpp"
 #include "enemies/boss1/kinds.hpp"
 #include "enemies/bosses/boss.hpp"
-#include "enemies/zombies/shamble.hpp"
+#include "enemies/zombies/zombie.hpp"
 #include "player/arena/shake.hpp"
 #include "player/the_player.hpp"
 
@@ -51,13 +51,12 @@ private:
     void on_step() override { turn_toward_player(*this); }
 
     void on_touch(Instance& other) override {
-        switch (other.kind()) {
-        case Kind::obj_gohamham: go_ = true; break;
-        case Kind::zombiewalker_big: push_apart(other, Yield::both); break;
-        case Kind::zombiewalker:
-        case Kind::zombiewalker2: push_apart(other, Yield::other); break;
-        default: Form::on_touch(other);
-        }
+        if (other.is(Kind::obj_gohamham))
+            go_ = true;
+        else if (!other.is(Kind::zombies))
+            Form::on_touch(other);
+        else if (const auto yield = World::as<Zombie>(other).breed().under_bosses.walk)
+            push_apart(other, *yield);
     }
 
     void on_stun(int frames) override {
@@ -97,8 +96,7 @@ void resume_walking(Instance& form) {
 
 void add_walk(Kinds& kinds) {
     kinds.add<Walk>(Kind::obj_Boss,
-                    Form::traits(Sprite::obj_Boss, {Kind::obj_gohamham, Kind::zombiewalker,
-                                                    Kind::zombiewalker2, Kind::zombiewalker_big}));
+                    Form::traits(Kind::obj_Boss, Sprite::obj_Boss, {Kind::obj_gohamham, Kind::zombies}));
 }
 
 } // namespace murk::boss1

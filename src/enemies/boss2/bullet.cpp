@@ -1,5 +1,5 @@
 #include "enemies/boss2/kinds.hpp"
-#include "player/guns/impacts.hpp"
+#include "player/guns/hurt.hpp"
 #include "player/guns/streak.hpp"
 #include "shell/object.hpp"
 
@@ -27,9 +27,9 @@ class Bullet final : public Object {
     }
 
     void on_touch(Instance& victim) override {
-        const bool is_player = victim.is(Kind::objplay_weapon);
-        throw_up(*this, Impact::bleeds | Impact::thuds, is_player ? victim.position : position);
-        if (is_player) destroy();
+        const Hurt& hurt = *hurt_of(*this, victim, state().level);
+        throw_up(*this, hurt.throws, victim.is(Kind::objplay_weapon) ? victim.position : position);
+        if (hurt.throws & Impact::ends) destroy();
     }
 
     void on_draw(Canvas& canvas) override {
@@ -44,11 +44,10 @@ class Bullet final : public Object {
 } // namespace
 
 void add_bullet(Kinds& kinds) {
-    kinds.add<Bullet>(Kind::obj_bullet_boss2,
-                      {.sprite = Sprite::obj_bullet_boss2,
-                       .depth = Depth::streak,
-                       .touches = {Kind::objplay_weapon, Kind::zombiewalker2, Kind::zombiemouse,
-                                   Kind::zombiemouse2, Kind::zombiewalker_big}});
+    kinds.add<Bullet>(Kind::obj_bullet_boss2, {.sprite = Sprite::obj_bullet_boss2,
+                                               .depth = Depth::streak,
+                                               .touches = victims_of(Kind::obj_bullet_boss2),
+                                               .families = {Kind::shots}});
 }
 
 } // namespace murk::boss2

@@ -1,8 +1,8 @@
-#include "enemies/bands.hpp"
 #include "enemies/boss2/kinds.hpp"
 #include "enemies/bosses/boss.hpp"
+#include "enemies/zombies/zombie.hpp"
 #include "player/body.hpp"
-#include "player/kind_table.hpp"
+#include "player/guns/hurt.hpp"
 
 namespace murk::boss2 {
 namespace {
@@ -14,20 +14,6 @@ constexpr Kind spinning_forms[]{Kind::obj_Boss2_bash};
 
 constexpr Kind debris[]{Kind::b2dead_1, Kind::b2dead_2, Kind::b2dead_3,
                         Kind::b2dead_4, Kind::b2dead_5, Kind::b2dead_6};
-
-struct Hit {
-    Kind weapon;
-    std::array<double, 3> damage; ///< In the first fight, the second, and all later ones.
-    bool lingers = false;         ///< It burns on, for less score and no blood.
-};
-
-constexpr Hit hits[]{
-    {Kind::obj_bullet_pistol, {1, 0.5, 0.35}},  {Kind::obj_bullet_shot, {2, 1, 0.7}},
-    {Kind::obj_bullet_assult, {1.2, 0.8, 0.6}}, {Kind::obj_bullet_ray, {3.5, 2, 1.3}},
-    {Kind::shotgun_hit, {2, 1.5, 1}},           {Kind::flameobj, {0.02, 0.01, 0.007}, true},
-};
-
-constexpr Band<std::size_t> damage_columns[]{{6, 0}, {11, 1}, {16, 2}};
 
 /// An unseen mask that keeps to the boss in some of its forms, and waits where it is in the others.
 class Follower : public Body {
@@ -64,7 +50,9 @@ private:
                      Kind::obj_bossspinning_hit, Kind::boss2_drop_init});
     }
 
-    void on_touch(Instance& flame) override { flame.destroy(); }
+    void on_touch(Instance& shot) override {
+        if (hurt_of(shot, *this, state().level)->stops) shot.destroy();
+    }
     void on_destroy() override { state().shakenow = Shake::tremor; }
 };
 
@@ -75,13 +63,12 @@ public:
 
 private:
     void on_touch(Instance& weapon) override {
-        const Hit& hit = *row_for(weapon.kind(), hits, &Hit::weapon);
-        state().boss2health -= hit.damage[at_level(damage_columns, state().level)] * state().statdamage;
-        state().levelscore += hit.lingers ? 3 : 10;
-        if (hit.lingers) return;
-        spawn(Kind::object34);
-        spawn(Kind::object34);
-        weapon.destroy();
+        const Hurt& hurt = *hurt_of(weapon, *this, state().level);
+        state().boss2health -= hurt.damage.times(state().statdamage);
+        state().levelscore += hurt.score;
+        for (int stain = 0; stain < hurt.stains; ++stain)
+            spawn(Kind::object34);
+        if (hurt.stops) weapon.destroy();
     }
 };
 
@@ -91,7 +78,9 @@ public:
 
 private:
     void on_create() override { mass = picture_area(); }
-    void on_touch(Instance& walker) override { push_apart(walker, Yield::other); }
+    void on_touch(Instance& zombie) override {
+        if (World::as<Zombie>(zombie).breed().under_bosses.shoved_by_body) push_apart(zombie, Yield::other);
+    }
 };
 
 /// Swells with the cyclone, and clears the floor of zombies.
@@ -110,10 +99,11 @@ private:
     void on_alarm(int /*alarm*/) override { destroy(); }
 
     void on_touch(Instance& zombie) override {
-        if (zombie.is(Kind::zombiewalker))
-            zombie.destroy();
-        else
-            push_apart(zombie, Yield::other, 70);
+        switch (World::as<Zombie>(zombie).breed().under_bosses.spin) {
+        case Spun::untouched: break;
+        case Spun::flung: push_apart(zombie, Yield::other, 70); break;
+        case Spun::torn: zombie.destroy(); break;
+        }
     }
 
     void on_end_step() override {
@@ -122,18 +112,24 @@ private:
     }
 };
 
-Traits mask(Sprite shape, std::vector<Kind> touches) {
-    return {.sprite = shape, .touches = std::move(touches), .visible = false};
+Traits mask(Sprite shape, std::vector<Kind> touches, std::vector<Kind> families = {}) {
+    return {
+        .sprite = shape, .touches = std::move(touches), .families = std::move(families), .visible = false};
+}
+
+/// A part that the player's shots meet.
+Traits target_mask(Kind part, Sprite shape) {
+    return mask(shape, shots_felt_by(part, {}), {Kind::victims});
 }
 
 } // namespace
 
 void add_parts(Kinds& kinds) {
-    kinds.add<Shield>(Kind::boss2_shield, mask(Sprite::boss2_shield, {Kind::flameobj}));
-    kinds.add<DamageBox>(Kind::boss2_objhitbox, mask(Sprite::boss2_objhitbox, kinds_in(hits, &Hit::weapon)));
-    kinds.add<BodyBox>(Kind::obj_bosssolid_hbox, mask(Sprite::obj_bosssolid_hbox, {Kind::zombiewalker}));
+    kinds.add<Shield>(Kind::boss2_shield, target_mask(Kind::boss2_shield, Sprite::boss2_shield));
+    kinds.add<DamageBox>(Kind::boss2_objhitbox, target_mask(Kind::boss2_objhitbox, Sprite::boss2_objhitbox));
+    kinds.add<BodyBox>(Kind::obj_bosssolid_hbox, mask(Sprite::obj_bosssolid_hbox, {Kind::zombies}));
     kinds.add<SpinArea>(Kind::obj_bossspinning_hit,
-                        mask(Sprite::obj_bossspinning_hit, {Kind::zombiewalker, Kind::zombiewalker2}));
+                        mask(Sprite::obj_bossspinning_hit, {Kind::zombies}, {Kind::victims}));
 }
 
 } // namespace murk::boss2

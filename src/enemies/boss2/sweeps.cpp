@@ -37,7 +37,7 @@ private:
         if (same(frame, firing_frame)) fire();
     }
 
-    void fire() const {
+    void fire() {
         const Vec to_muzzle = turned(muzzle_offset, angle);
         const Vec muzzle = position + to_muzzle;
         spawn(Kind::obj_bullet_boss2, muzzle).move(angle, bullet_speed);

@@ -2,7 +2,7 @@
 
 namespace murk {
 
-void burst_apart(const Object& boss, std::span<const Kind> pieces) {
+void burst_apart(Object& boss, std::span<const Kind> pieces) {
     for (int puddle = 0; puddle < 3; ++puddle)
         boss.spawn(Kind::bloodpubobj);
     for (const Kind piece : pieces)

@@ -27,6 +27,6 @@ private:
 };
 
 /// The blood, the pieces, the flash and the fanfare of a kill, where `boss` stands. It scores nothing.
-void burst_apart(const Object& boss, std::span<const Kind> pieces);
+void burst_apart(Object& boss, std::span<const Kind> pieces);
 
 } // namespace murk

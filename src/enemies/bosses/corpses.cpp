@@ -21,7 +21,7 @@ private:
         spill(Kind::objbonedrop, {1, -1});
     }
 
-    void spill(Kind bone, Vec diagonal) const { spawn(bone, position + diagonal * random().whole(50)); }
+    void spill(Kind bone, Vec diagonal) { spawn(bone, position + diagonal * random().whole(50)); }
 };
 
 /// A piece of boss 2, which also ends the tremor of its death.

@@ -68,7 +68,7 @@ private:
 
     [[nodiscard]] Strength strength() const { return at_level(rules_.strengths, state().level); }
     [[nodiscard]] double boss_health() const { return state().*rules_.boss_health; }
-    void send(int walkers) const { scatter(*this, rules_.walker, walkers); }
+    void send(int walkers) { scatter(*this, rules_.walker, walkers); }
 
     const EscortRules& rules_;
     bool waiting_ = false;

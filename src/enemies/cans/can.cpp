@@ -2,22 +2,10 @@
 #include "enemies/scatter.hpp"
 #include "player/body.hpp"
 #include "player/effects/hit_sounds.hpp"
-#include "player/kind_table.hpp"
+#include "player/guns/hurt.hpp"
 
 namespace murk {
 namespace {
-
-struct Dent {
-    Kind shot;
-    double damage;
-    int score;
-    bool clangs = true;
-};
-
-constexpr Dent dents[]{
-    {Kind::obj_bullet_pistol, 5, 10}, {Kind::obj_bullet_shot, 5, 10}, {Kind::obj_bullet_assult, 5, 10},
-    {Kind::obj_bullet_ray, 15, 45},   {Kind::flameobj, 1, 45, false},
-};
 
 constexpr Sound scrapes[]{Sound::canslide_1, Sound::canslide_2, Sound::canslide_3};
 constexpr Vec fire_corners[]{{0, 0}, {90, 90}, {-90, -90}, {90, -90}, {-90, 90}};
@@ -71,7 +59,7 @@ class Can final : public Body {
             push_apart(other, Yield::self);
             speed = 0;
             break;
-        default: take_hit(*row_for(other.kind(), dents, &Dent::shot), other);
+        default: take_hit(*hurt_of(other, *this, state().level), other);
         }
     }
 
@@ -81,12 +69,12 @@ class Can final : public Body {
             scatter(*this, Kind::firescreate, 1, corner);
     }
 
-    void take_hit(const Dent& dent, Instance& shot) {
-        healthzom -= dent.damage;
-        state().levelscore += dent.score;
-        shot.destroy();
+    void take_hit(const Hurt& hurt, Instance& shot) {
+        healthzom -= hurt.damage.times(state().statdamage);
+        state().levelscore += hurt.score;
+        if (hurt.stops) shot.destroy();
         destroy_all(Kind::pistoldrawing);
-        if (dent.clangs) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
+        if (hurt.clangs) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
         arm(start_spin, 1);
     }
 
@@ -105,14 +93,15 @@ class Can final : public Body {
 } // namespace
 
 void add_cans(Kinds& kinds) {
-    const auto touches = kinds_in(
-        dents, &Dent::shot,
+    std::vector<Kind> families{Kind::can_group, Kind::victims};
+    auto touches = shots_felt_by(
+        Kind::obj_cancan, families,
         {Kind::canhitbox, Kind::hitbox_objplayer, Kind::obj_cancan, Kind::object18, Kind::wall_topbottom});
     kinds.add(Kind::can_group, {});
     kinds.add<Can>(Kind::obj_cancan, {.sprite = Sprite::topcan_explode,
                                       .depth = Depth::can,
-                                      .touches = touches,
-                                      .group = Kind::can_group});
+                                      .touches = std::move(touches),
+                                      .families = std::move(families)});
 }
 
 } // namespace murk

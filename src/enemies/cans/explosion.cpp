@@ -66,7 +66,8 @@ class ExplosionPreview final : public Object {
 
 void add_explosions(Kinds& kinds) {
     kinds.add<Explosion>(Kind::obj_ex1, {.depth = Depth::effect});
-    kinds.add<BlastArea>(Kind::canhitbox, {.sprite = Sprite::canhitbox, .visible = false});
+    kinds.add<BlastArea>(Kind::canhitbox,
+                         {.sprite = Sprite::canhitbox, .families = {Kind::shots}, .visible = false});
     kinds.add<ExplosionPreview>(Kind::obj_loadexplode, {.depth = Depth::effect});
 }
 

@@ -88,7 +88,7 @@ class WaveBanner final : public Object {
 
 } // namespace
 
-void announce_wave(const Object& generator) {
+void announce_wave(Object& generator) {
     generator.spawn(Kind::showlevelwave, banner_start);
     for (const Vec place : siren_places)
         for (const Kind siren : {Kind::siren1, Kind::siren2, Kind::siren3})

@@ -5,6 +5,6 @@ namespace murk {
 class Object;
 
 /// Sends the banner across the arena and sets the sirens going.
-void announce_wave(const Object& generator);
+void announce_wave(Object& generator);
 
 } // namespace murk

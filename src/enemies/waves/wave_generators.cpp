@@ -62,9 +62,7 @@ protected:
         state().levelscore = 0;
     }
 
-    [[nodiscard]] virtual bool is_field_clear() const {
-        return !exists(Kind::zombiewalker) && !exists(Kind::zombiewalker_big) && !exists(Kind::zombiemouse);
-    }
+    [[nodiscard]] virtual bool is_field_clear() const { return !exists(Kind::wave_holders); }
 
     virtual void spawn_extras() {
         if (!spawn_listed_extras(roster_.mouse) && state().level >= first_level_of_general_extras)
@@ -162,8 +160,8 @@ private:
     }
 
     [[nodiscard]] bool is_field_clear() const override {
-        return WaveGenerator::is_field_clear() && !exists(Kind::zombiewalker2) &&
-               !exists(Kind::zombiemouse2) && !exists(Kind::boss2_shield);
+        return WaveGenerator::is_field_clear() && !exists(Kind::cornered_wave_holders) &&
+               !exists(Kind::boss2_shield);
     }
 
     void start_boss_fight() override {

@@ -3,8 +3,11 @@
 #include "enemies/bands.hpp"
 #include "enemies/zombies/shamble.hpp"
 #include "player/body.hpp"
+#include "player/figure/contact_damage.hpp"
+#include "player/guns/hurt.hpp"
 
-// All in which one kind of zombie differs from another. The tables are in breeds.cpp.
+// All in which one kind of zombie differs from another, in the tables of breeds.cpp. What the shots do
+// to it is in the table of who hurts whom, in player/guns/hurts.cpp.
 
 namespace murk {
 
@@ -12,30 +15,6 @@ namespace murk {
 struct Entrance {
     Kind marker;
     bool (*is_passed)(Vec position);
-};
-
-/// Health lost: a fixed part, and a part that the damage stat multiplies.
-struct Damage {
-    double fixed = 0;
-    double scaled = 0;
-};
-
-enum class Flinch : std::uint8_t {
-    stunned,
-    jolted,       ///< Stunned for a single frame.
-    kept_stunned, ///< A running stun starts over, but a free zombie stays free.
-    freed,
-};
-
-/// What one frame of contact with a shot does.
-struct Wound {
-    Kind shot;
-    Damage damage;
-    int score = 10;
-    int stains = 1;
-    Flinch flinch = Flinch::stunned;
-    bool stops_shot = true;
-    bool harmless_outside = false; ///< No damage while it is above the room.
 };
 
 /// How it parts from a body that it overlaps.
@@ -61,6 +40,19 @@ struct BoneOdds {
     int lots_on_phones = lots_on_windows;
 };
 
+/// Which wave generators wait for it to be gone before they announce the next wave.
+enum class Holds : std::uint8_t { no_wave, cornered_waves, every_wave };
+
+/// What boss 2's spinning area does to it.
+enum class Spun : std::uint8_t { untouched, flung, torn };
+
+/// How the bosses treat it: boss 1 on its walk, and boss 2's body and spin.
+struct UnderBosses {
+    std::optional<Body::Yield> walk; ///< Who gives way when walking boss 1 meets it; unless given, they pass.
+    bool shoved_by_body = false;
+    Spun spin = Spun::untouched;
+};
+
 struct Breed {
     std::span<const Sprite> looks;
     double animation_speed = 0.1;
@@ -73,8 +65,13 @@ struct Breed {
     std::span<const Shove> shoves;
 
     std::span<const Band<double>> healths;
-    std::span<const Wound> wounds;
     std::span<const Kind> other_contacts;
+
+    Harm harm; ///< To the player.
+    bool falls_to_nuke = true;
+    bool falls_in_pits = false; ///< Besides the kill zone that every zombie falls to.
+    Holds holds_up = Holds::every_wave;
+    UnderBosses under_bosses;
 
     int arrival_score = 0;
     int kill_score = 100;

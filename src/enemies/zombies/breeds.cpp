@@ -70,75 +70,6 @@ constexpr Shove big_shoves[]{
     {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}, flung_by_spin};
 constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
 
-// Wounds
-
-constexpr Kind pistol = Kind::obj_bullet_pistol;
-constexpr Kind pellet = Kind::obj_bullet_shot;
-constexpr Kind rifle = Kind::obj_bullet_assult;
-constexpr Kind blast = Kind::shotgun_hit;
-constexpr Kind beam = Kind::obj_raysparky;
-constexpr Kind bolt = Kind::obj_bullet_ray;
-
-constexpr Damage fixed(double amount) {
-    return {.fixed = amount};
-}
-
-constexpr Damage scaled(double amount) {
-    return {.scaled = amount};
-}
-
-constexpr Wound piercing(Kind shot, Damage damage) {
-    return {.shot = shot, .damage = damage, .stops_shot = false};
-}
-
-constexpr Wound muzzle_flash(Damage damage) {
-    return {.shot = Kind::pist_flare, .damage = damage, .score = 0};
-}
-
-constexpr Wound flame(Damage damage, Flinch flinch = Flinch::kept_stunned) {
-    return {.shot = Kind::flameobj,
-            .damage = damage,
-            .score = 1,
-            .stains = 0,
-            .flinch = flinch,
-            .stops_shot = false};
-}
-
-/// The beam is longer than the room, and would otherwise clear a wave before it has come in.
-constexpr Wound beam_on_walker{
-    .shot = beam, .damage = scaled(20), .stops_shot = false, .harmless_outside = true};
-
-// clang-format off
-constexpr Wound walker_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(10)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(scaled(0.2), Flinch::freed),
-};
-constexpr Wound walker2_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(15)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    beam_on_walker, piercing(bolt, scaled(20)), muzzle_flash(scaled(10)), flame(fixed(0.4)),
-};
-constexpr Wound mouse_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    {beam, scaled(14)}, piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-constexpr Wound mouse2_wounds[]{
-    {pistol, scaled(7)}, {pellet, scaled(14)}, {rifle, scaled(10)}, {blast, scaled(20)},
-    piercing(beam, scaled(20)), piercing(bolt, scaled(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-constexpr Wound pacifist_wounds[]{
-    {pistol, fixed(7)}, {pellet, fixed(10)}, {rifle, fixed(10)},
-    piercing(bolt, fixed(20)), muzzle_flash(fixed(10)), flame(fixed(0.4)),
-};
-// clang-format on
-constexpr Wound big_wounds[]{
-    {.shot = pistol, .damage = fixed(14), .stains = 2, .flinch = Flinch::freed},
-    {.shot = pellet, .damage = fixed(25), .stains = 2},
-    {.shot = rifle, .damage = fixed(10), .stains = 2, .flinch = Flinch::freed},
-    {.shot = bolt, .damage = fixed(15), .stains = 2, .flinch = Flinch::jolted, .stops_shot = false},
-    muzzle_flash(fixed(10)),
-    flame(fixed(0.4), Flinch::freed),
-};
-
 constexpr Kind explosions[]{Kind::canhitbox};
 constexpr Kind walker_contacts[]{Kind::canhitbox, Kind::obj_mace, Kind::hitbox_objplayer};
 
@@ -168,8 +99,9 @@ constexpr Breed walker{
     .lunge = lurch,
     .shoves = walker_shoves,
     .healths = walker_healths,
-    .wounds = walker_wounds,
     .other_contacts = walker_contacts,
+    .harm = {.reach = 50, .damage = 2, .comes_first = true},
+    .under_bosses = {.walk = other, .shoved_by_body = true, .spin = Spun::torn},
     .popup = Kind::obj_100pts,
     .remains = {.pieces = splattered_corpse,
                 .fires = fire_triple,
@@ -185,8 +117,11 @@ constexpr Breed walker2{
     .lunge = lurch,
     .shoves = walker2_shoves,
     .healths = walker2_healths,
-    .wounds = walker2_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 50, .damage = 1.9},
+    .falls_in_pits = true,
+    .holds_up = Holds::cornered_waves,
+    .under_bosses = {.walk = other, .spin = Spun::flung},
     .popup = Kind::obj_100pts,
     .remains = {.pieces = corpse, .fires = fire_triple, .ray_fires = fire_triple, .follow_any_removal = true},
     .bone_odds = {walker_bones, 51},
@@ -201,8 +136,8 @@ constexpr Breed mouse{
     .lunge = lurch,
     .shoves = mouse_shoves,
     .healths = mouse_healths,
-    .wounds = mouse_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 60, .damage = 1},
     .popup = Kind::obj_50pts,
     .remains = {.pieces = mouse_corpse, .fires = fire_triple},
 };
@@ -213,8 +148,9 @@ constexpr Breed mouse2 = [] {
     breed.lunge = dart;
     breed.shoves = mouse2_shoves;
     breed.healths = mouse2_healths;
-    breed.wounds = mouse2_wounds;
     breed.has_nuke_bonus = false;
+    breed.harm.shakes = false;
+    breed.holds_up = Holds::cornered_waves;
     return breed;
 }();
 
@@ -226,8 +162,9 @@ constexpr Breed big_walker{
     .lunge = lurch,
     .shoves = big_shoves,
     .healths = big_healths,
-    .wounds = big_wounds,
     .other_contacts = explosions,
+    .harm = {.reach = 50, .damage = 2},
+    .under_bosses = {.walk = both},
     .kill_score = 500,
     .popup = Kind::obj_500pts,
     .remains = {.pieces = big_corpse, .fires = fire_quadruple, .has_second_puddle = true},
@@ -241,7 +178,9 @@ constexpr Breed pacifist{
     .lunge = lurch,
     .shoves = pacifist_shoves,
     .healths = pacifist_healths,
-    .wounds = pacifist_wounds,
+    .harm = {.reach = 50, .damage = 2},
+    .falls_to_nuke = false,
+    .holds_up = Holds::no_wave,
     .arrival_score = 100,
     .has_nuke_bonus = false,
     .is_tallied = false,
@@ -284,17 +223,18 @@ private:
 
 template <class Class = Zombie>
 void add_breed(Kinds& kinds, Kind kind, const Breed& breed) {
-    kinds.add<Class>(kind, Zombie::traits_of(breed), &breed);
+    kinds.add<Class>(kind, Zombie::traits_of(kind, breed), &breed);
 }
 
 } // namespace
 
 void add_zombies(Kinds& kinds) {
+    Zombie::add_families(kinds);
     add_breed<Walker>(kinds, Kind::zombiewalker, walker);
     add_breed<Walker2>(kinds, Kind::zombiewalker2, walker2);
+    add_breed(kinds, Kind::zombiewalker_big, big_walker);
     add_breed(kinds, Kind::zombiemouse, mouse);
     add_breed(kinds, Kind::zombiemouse2, mouse2);
-    add_breed(kinds, Kind::zombiewalker_big, big_walker);
     add_breed(kinds, Kind::zombiepacifist, pacifist);
     for (const Entrance& entrance : {from_above, from_the_left})
         kinds.add(entrance.marker, {.visible = false});

@@ -22,14 +22,11 @@ private:
 
 void add_kill_zones(Kinds& kinds) {
     kinds.add<KillZone>(Kind::killthemzombs,
-                        {.sprite = Sprite::killthemzombs,
-                         .touches = {Kind::zombiewalker, Kind::zombiewalker2, Kind::zombiemouse,
-                                     Kind::zombiemouse2, Kind::zombiewalker_big, Kind::zombiepacifist},
-                         .visible = false},
+                        {.sprite = Sprite::killthemzombs, .touches = {Kind::zombies}, .visible = false},
                         false);
-    kinds.add<KillZone>(
-        Kind::obj_killzombie,
-        {.sprite = Sprite::obj_killzombie, .touches = {Kind::zombiewalker2}, .visible = false}, true);
+    kinds.add<KillZone>(Kind::obj_killzombie,
+                        {.sprite = Sprite::obj_killzombie, .touches = {Kind::pit_fallers}, .visible = false},
+                        true);
 }
 
 } // namespace murk

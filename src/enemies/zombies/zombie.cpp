@@ -14,11 +14,25 @@ constexpr int frames_between_arrival_checks = 100;
 
 } // namespace
 
-Traits Zombie::traits_of(const Breed& breed) {
+Traits Zombie::traits_of(Kind kind, const Breed& breed) {
+    std::vector<Kind> families{Kind::zombies, Kind::victims};
+    if (breed.falls_to_nuke) families.push_back(Kind::nuked_zombies);
+    if (breed.falls_in_pits) families.push_back(Kind::pit_fallers);
+    if (breed.holds_up == Holds::every_wave) families.push_back(Kind::wave_holders);
+    if (breed.holds_up == Holds::cornered_waves) families.push_back(Kind::cornered_wave_holders);
     std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
     touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
-    touches = kinds_in(breed.wounds, &Wound::shot, std::move(touches));
-    return {.sprite = breed.looks.front(), .depth = Depth::zombie, .touches = std::move(touches)};
+    touches = shots_felt_by(kind, families, std::move(touches));
+    return {.sprite = breed.looks.front(),
+            .depth = Depth::zombie,
+            .touches = std::move(touches),
+            .families = std::move(families)};
+}
+
+void Zombie::add_families(Kinds& kinds) {
+    for (const Kind family : {Kind::zombies, Kind::nuked_zombies, Kind::pit_fallers, Kind::wave_holders,
+                              Kind::cornered_wave_holders})
+        kinds.add(family, {});
 }
 
 void Zombie::on_create() {
@@ -70,23 +84,23 @@ void Zombie::on_step() {
 void Zombie::on_touch(Instance& other) {
     if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body))
         push_apart(other, shove->who, shove->stride);
-    else if (const Wound* wound = row_for(other.kind(), breed_.wounds, &Wound::shot))
-        suffer(*wound, other);
+    else if (const Hurt* hurt = hurt_of(other, *this, state().level); hurt && hurt->is_felt())
+        suffer(*hurt, other);
     else if (other.kind() == Kind::canhitbox)
         blow_up();
 }
 
-void Zombie::suffer(const Wound& wound, Instance& shot) {
-    state().levelscore += wound.score;
-    if (!wound.harmless_outside || position.y > -5)
-        healthzom -= wound.damage.fixed + wound.damage.scaled * state().statdamage;
-    if (wound.stops_shot) shot.destroy();
-    for (int stain = 0; stain < wound.stains; ++stain)
+void Zombie::suffer(const Hurt& hurt, Instance& shot) {
+    state().levelscore += hurt.score;
+    if (!hurt.harmless_above || position.y > -5) healthzom -= hurt.damage.times(state().statdamage);
+    if (hurt.stops) shot.destroy();
+    for (int stain = 0; stain < hurt.stains; ++stain)
         spawn(Kind::object34);
-    flinch(wound.flinch);
+    flinch(hurt.flinch);
 }
 
 void Zombie::flinch(Flinch how) {
+    if (how == Flinch::none) return;
     if (how != Flinch::kept_stunned) canmove_ = how == Flinch::freed;
     if (how != Flinch::freed) arm(end_stun, how == Flinch::jolted ? 1 : stun_frames);
 }

@@ -5,12 +5,17 @@
 namespace murk {
 
 /// Walks in, then lurches after the player until its health runs out.
-class Zombie : public Body {
+class Zombie : public Body, public Menace {
 public:
     explicit Zombie(const Breed* breed) : breed_{*breed} {}
 
-    /// The traits under which a breed is registered.
-    [[nodiscard]] static Traits traits_of(const Breed& breed);
+    /// The traits under which a breed is registered, with the families that its row puts it in.
+    [[nodiscard]] static Traits traits_of(Kind kind, const Breed& breed);
+    /// Defines the families to which a breed may belong.
+    static void add_families(Kinds& kinds);
+
+    [[nodiscard]] const Breed& breed() const { return breed_; }
+    [[nodiscard]] const Harm& harm() const override { return breed_.harm; }
 
 protected:
     void on_touch(Instance& other) override;
@@ -24,14 +29,14 @@ private:
     void on_destroy() override;
 
     void walk();
-    void suffer(const Wound& wound, Instance& shot);
+    void suffer(const Hurt& hurt, Instance& shot);
     void flinch(Flinch how);
 
     void die();
     void blow_up();
-    void fall_apart() const;
-    void light(Kind fire, std::span<const Vec> corners) const;
-    void roll_for_bone() const;
+    void fall_apart();
+    void light(Kind fire, std::span<const Vec> corners);
+    void roll_for_bone();
 
     const Breed& breed_;
     double spd_ = 0;

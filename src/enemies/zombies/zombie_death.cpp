@@ -54,7 +54,7 @@ void Zombie::on_destroy() {
     spawn(breed_.popup);
 }
 
-void Zombie::roll_for_bone() const {
+void Zombie::roll_for_bone() {
     const BoneOdds& odds = breed_.bone_odds;
     if (odds.bones.empty()) return;
     const auto lot =
@@ -62,7 +62,7 @@ void Zombie::roll_for_bone() const {
     if (lot < odds.bones.size()) spawn(odds.bones[lot]);
 }
 
-void Zombie::fall_apart() const {
+void Zombie::fall_apart() {
     const Remains& remains = breed_.remains;
     const auto leave_pieces = [&] {
         for (const Kind piece : remains.pieces)
@@ -79,7 +79,7 @@ void Zombie::fall_apart() const {
     }
 }
 
-void Zombie::light(Kind fire, std::span<const Vec> corners) const {
+void Zombie::light(Kind fire, std::span<const Vec> corners) {
     for (const Vec corner : corners)
         scatter(*this, fire, 1, corner);
 }

@@ -6,8 +6,8 @@
 
 namespace murk {
 
-bool Instance::is(Kind kind_or_group) const {
-    return kind_ == kind_or_group || world_->kinds().traits(kind_).group == kind_or_group;
+bool Instance::is(Kind kind_or_family) const {
+    return kind_ == kind_or_family || world_->kinds().is_in(kind_, kind_or_family);
 }
 
 void Instance::destroy() {

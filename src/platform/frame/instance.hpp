@@ -52,8 +52,8 @@ public:
     virtual ~Instance() = default;
 
     [[nodiscard]] Kind kind() const { return kind_; }
-    /// Of that kind, or of a kind in that group.
-    [[nodiscard]] bool is(Kind kind_or_group) const;
+    /// Of that kind, or of a kind in that family.
+    [[nodiscard]] bool is(Kind kind_or_family) const;
     /// Neither removed nor frozen.
     [[nodiscard]] bool is_live() const { return life_ == Life::live; }
     [[nodiscard]] World& world() const { return *world_; }

@@ -2,6 +2,7 @@
 
 #include "platform/frame/instance_pool.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace murk {
 struct Traits {
     Sprite sprite = no_sprite;
     Depth depth{};
-    std::vector<Kind> touches; ///< The kinds and groups for which `on_touch` runs.
-    std::optional<Kind> group;
+    std::vector<Kind> touches; ///< The kinds and families for which `on_touch` runs.
+    /// A family is named like a kind, and stands for its members wherever a kind is asked for.
+    std::vector<Kind> families;
     bool visible = true;
     bool solid = false; ///< An obstacle to Instance::step_toward.
 };
@@ -36,6 +38,11 @@ public:
     [[nodiscard]] const Traits& traits(Kind kind) const { return entries_[index_of(kind)].traits; }
     [[nodiscard]] bool is_defined(Kind kind) const { return entries_[index_of(kind)].factory != nullptr; }
     [[nodiscard]] std::span<const Kind> solid_kinds() const { return solid_kinds_; }
+    /// In the order in which they were defined.
+    [[nodiscard]] std::span<const Kind> members(Kind family) const { return members_[index_of(family)]; }
+    [[nodiscard]] bool is_in(Kind kind, Kind family) const {
+        return std::ranges::find(traits(kind).families, family) != traits(kind).families.end();
+    }
     /// Throws if the kind is not defined.
     [[nodiscard]] InstancePool::Pointer make(Kind kind, InstancePool& pool) const;
 
@@ -52,6 +59,7 @@ private:
     std::span<const std::string_view> names_;
     std::vector<Entry> entries_;
     std::vector<Kind> solid_kinds_;
+    std::vector<std::vector<Kind>> members_;
 };
 
 } // namespace murk

@@ -8,7 +8,8 @@ Marks::Marks(const Kinds& kinds) : kinds_{kinds}, counts_(kinds.size()) {}
 
 void Marks::tally(Kind kind, int change) {
     counts_[index_of(kind)] += change;
-    if (const auto group = kinds_.traits(kind).group) counts_[index_of(*group)] += change;
+    for (const Kind family : kinds_.traits(kind).families)
+        counts_[index_of(family)] += change;
 }
 
 void Marks::lay(Kind kind, Depth depth, const DrawSprite& picture, const Fading& fading) {

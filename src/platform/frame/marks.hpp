@@ -24,7 +24,7 @@ public:
             visit(layer.depth);
     }
 
-    /// Of a kind or group.
+    /// Of a kind or family.
     [[nodiscard]] int count(Kind kind) const { return counts_[index_of(kind)]; }
     [[nodiscard]] std::size_t size() const;
     void clear();
@@ -46,7 +46,7 @@ private:
 
     const Kinds& kinds_;
     std::vector<Layer> layers_; ///< Back to front.
-    std::vector<int> counts_;   ///< By kind and by group.
+    std::vector<int> counts_;   ///< By kind and by family.
     std::int64_t clock_ = 0;    ///< Frames advanced.
 };
 

@@ -11,7 +11,8 @@ Population::Population(const Kinds& kinds) : kinds_{kinds}, rosters_(kinds.size(
 template <class Action>
 void Population::for_each_roster(const Instance& instance, Action action) {
     action(rosters_[index_of(instance.kind_)]);
-    if (const auto group = kinds_.traits(instance.kind_).group) action(rosters_[index_of(*group)]);
+    for (const Kind family : kinds_.traits(instance.kind_).families)
+        action(rosters_[index_of(family)]);
 }
 
 void Population::enrol(Instance& instance) {

@@ -29,7 +29,7 @@ public:
     void reserve(std::size_t count);
 
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
-    /// Of a kind or group, frozen and removed ones among them.
+    /// Of a kind or family, frozen and removed ones among them.
     [[nodiscard]] const std::vector<Instance*>& members(Kind kind) const {
         return rosters_[index_of(kind)].members;
     }

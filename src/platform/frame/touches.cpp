@@ -5,15 +5,10 @@
 namespace murk {
 
 Touches::Touches(const Kinds& kinds) : grids_(kinds.size()) {
-    std::vector<std::vector<Kind>> answering_to(kinds.size());
-    for (std::size_t index = 0; index < kinds.size(); ++index) {
-        const auto kind = static_cast<Kind>(index);
-        if (const auto group = kinds.traits(kind).group) answering_to[index_of(*group)].push_back(kind);
-    }
     for (std::size_t index = 0; index < kinds.size(); ++index) {
         const auto kind = static_cast<Kind>(index);
         for (const Kind touched : kinds.traits(kind).touches) {
-            const auto& members = answering_to[index_of(touched)];
+            const auto members = kinds.members(touched);
             if (members.empty()) add_interest(kind, touched);
             for (const Kind member : members)
                 add_interest(kind, member);

@@ -47,7 +47,7 @@ public:
     /// Runs the instance's `on_create` before it returns.
     Instance& spawn(const Placement& placement);
 
-    // These take a kind or a group, and see only live instances.
+    // These take a kind or a family, and see only live instances.
     [[nodiscard]] int count(Kind kind) const { return population_.live_count(kind) + marks_.count(kind); }
     [[nodiscard]] Instance* find(Kind kind) const;
     /// Throws if there is none: the room is wrongly furnished.

@@ -73,14 +73,7 @@ class GunIcon final : public Object {
     void on_step() override { show_gun(); }
 
     void show_gun() {
-        switch (state().gun) {
-        case Gun::none: break;
-        case Gun::pistol: sprite = Sprite::spr_haspist; break;
-        case Gun::rifle: sprite = Sprite::spr_has47; break;
-        case Gun::flamethrower: sprite = Sprite::sprhasflame; break;
-        case Gun::shotgun: sprite = Sprite::spr_hasshot; break;
-        case Gun::ray: sprite = Sprite::sprhasspace; break;
-        }
+        if (state().gun != Gun::none) sprite = row_of(state().gun).icon;
     }
 };
 
@@ -88,7 +81,7 @@ class AmmunitionCount final : public Object {
     void on_draw(Canvas& canvas) override {
         if (const int* rounds = ammunition_of(state(), state().gun))
             draw_readout(canvas, position, Align::right, to_text(*rounds));
-        else if (state().gun == Gun::pistol)
+        else if (state().gun != Gun::none)
             canvas.sprite({Sprite::endless_ammo, position + Vec{0, 15}});
     }
 };

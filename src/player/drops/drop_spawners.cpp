@@ -51,7 +51,7 @@ constexpr Prize prizes[]{
 
 constexpr Vec second_drop_offset{100, -50};
 
-void draw_prize(const Object& spawner, Lottery lottery) {
+void draw_prize(Object& spawner, Lottery lottery) {
     int tickets = 0;
     for (const Prize& prize : prizes)
         tickets += prize.tickets[lottery];
@@ -84,7 +84,7 @@ class PowerUpSpawner final : public Object {
 
 } // namespace
 
-std::optional<int> scatter_drops(const Object& clock) {
+std::optional<int> scatter_drops(Object& clock) {
     const auto mode = mode_of(clock.room());
     if (!mode) return std::nullopt;
 

@@ -5,6 +5,6 @@
 namespace murk {
 
 /// One tick of the drop clock. Returns the frames until the next; nothing outside the play rooms.
-std::optional<int> scatter_drops(const Object& clock);
+std::optional<int> scatter_drops(Object& clock);
 
 } // namespace murk

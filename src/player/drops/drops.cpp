@@ -15,41 +15,40 @@ namespace {
 
 constexpr int frames_to_expiry = 400;
 
-using Payout = void (*)(const Object& drop, int amount);
+using Payout = void (*)(Object& drop, int amount);
 
-template <Gun gun>
-void pay_rounds(const Object& drop, int rounds) {
-    *ammunition_of(drop.state(), gun) += rounds;
+/// To the gun whose drop, or lesson, it is.
+void pay_rounds(Object& drop, int rounds) {
+    for (const GunRow& row : every_gun())
+        if (const std::optional<GunDrop>& gun_drop = row.drop;
+            gun_drop && (drop.is(gun_drop->kind) || drop.is(gun_drop->lesson)))
+            *ammunition_of(drop.state(), row.gun) += rounds;
 }
 
-void pay_refill(const Object& drop, int /*amount*/) {
-    switch (drop.state().gun) {
-    case Gun::rifle: return pay_rounds<Gun::rifle>(drop, 36);
-    case Gun::flamethrower: return pay_rounds<Gun::flamethrower>(drop, 150);
-    case Gun::shotgun: return pay_rounds<Gun::shotgun>(drop, 11);
-    case Gun::ray: return pay_rounds<Gun::ray>(drop, 10);
-    default: return;
-    }
+/// To the gun in hand.
+void pay_refill(Object& drop, int /*amount*/) {
+    if (int* rounds = ammunition_of(drop.state(), drop.state().gun))
+        *rounds += row_of(drop.state().gun).refills.value.from_ammunition_drop;
 }
 
-void pay_score(const Object& drop) {
+void pay_score(Object& drop) {
     drop.state().levelscore += drop.random().whole(700, 1200);
 }
 
-void pay_coin(const Object& drop, int /*amount*/) {
+void pay_coin(Object& drop, int /*amount*/) {
     drop.spawn(Kind::obj_coin1, {450, 0});
     pay_score(drop);
 }
 
-void pay_bones(const Object& drop, int bones) {
+void pay_bones(Object& drop, int bones) {
     drop.state().zombiebucks += bones;
     drop.writevars();
     drop.spawn(Kind::scoreshow1000);
     if (drop.room() != Room::pacifistroom) pay_score(drop);
 }
 
-template <void (*start)(const Object&)>
-void pay_power_up(const Object& drop, int /*amount*/) {
+template <void (*start)(Object&)>
+void pay_power_up(Object& drop, int /*amount*/) {
     start(drop);
 }
 
@@ -80,10 +79,6 @@ struct DropRule {
 
 // clang-format off
 constexpr DropRule supplies[]{
-    {Kind::objakadrop,   Sprite::objakadrop,   &large, green,  pay_rounds<Gun::rifle>,          72,  Sound::pickupsf,  Sound::ak47voice},
-    {Kind::objshotdrop,  Sprite::objshotdrop,  &large, green,  pay_rounds<Gun::shotgun>,        21,  Sound::pickupsf,  Sound::shotgunvoice},
-    {Kind::objflamedrop, Sprite::objflamedrop, &small, green,  pay_rounds<Gun::flamethrower>,   300, Sound::pickupsf,  Sound::flamevoice},
-    {Kind::objspacedrop, Sprite::objspacedrop, &large, green,  pay_rounds<Gun::ray>,            24,  Sound::pickupsf,  Sound::rayvoice},
     {Kind::objmoneydrop, Sprite::objmoneydrop, &small, yellow, pay_coin,                        0,   Sound::chickting, Sound::moneyocllects},
     {Kind::objammodrop,  Sprite::objammodrop,  &small, yellow, pay_refill,                      0,   Sound::pickupsf,  Sound::ammogets},
     {Kind::objroidsdrop, Sprite::objroidsdrop, &small, yellow, pay_power_up<start_steroids>,    0,   Sound::pickupsf,  Sound::steroidsvice},
@@ -188,9 +183,19 @@ private:
     }
 };
 
+DropRule rule_of(const GunRow& gun, const GunDrop& drop) {
+    return {drop.kind,       drop.look, drop.is_small ? &small : &large, green, pay_rounds, drop.rounds,
+            Sound::pickupsf, gun.voice};
+}
+
 } // namespace
 
 void add_drops(Kinds& kinds) {
+    for (const GunRow& gun : every_gun())
+        if (const std::optional<GunDrop>& drop = gun.drop) {
+            const DropRule rule = rule_of(gun, *drop);
+            kinds.add<Supply>(rule.kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule);
+        }
     for (const DropRule& rule : supplies)
         kinds.add<Supply>(rule.kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule);
     for (const DropRule& rule : bones)
@@ -198,10 +203,19 @@ void add_drops(Kinds& kinds) {
     kinds.add<NukeDrop>(nuke.kind, {.sprite = nuke.sprite, .depth = Depth::drop});
 }
 
-void add_lasting_drop(Kinds& kinds, Kind kind, Kind model, int rounds) {
-    DropRule rule = *row_for(model, supplies, &DropRule::kind);
-    rule.amount = rounds;
+void add_lasting_drop(Kinds& kinds, Kind kind, Kind model) {
+    const DropRule& rule = *row_for(model, supplies, &DropRule::kind);
     kinds.add<Supply>(kind, {.sprite = rule.sprite, .depth = Depth::drop}, rule, /*expires=*/false);
+}
+
+void add_gun_lessons(Kinds& kinds) {
+    for (const GunRow& gun : every_gun())
+        if (const std::optional<GunDrop>& drop = gun.drop) {
+            DropRule rule = rule_of(gun, *drop);
+            rule.amount = drop->lesson_rounds;
+            kinds.add<Supply>(drop->lesson, {.sprite = rule.sprite, .depth = Depth::drop}, rule,
+                              /*expires=*/false);
+        }
 }
 
 } // namespace murk

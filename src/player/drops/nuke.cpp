@@ -8,9 +8,6 @@
 namespace murk {
 namespace {
 
-constexpr Kind doomed_zombies[]{Kind::zombiewalker, Kind::zombiewalker2, Kind::zombiemouse,
-                                Kind::zombiemouse2, Kind::zombiewalker_big};
-
 // A charging boss is known by the after-images that it leaves.
 constexpr Kind signs_of_first_boss[]{Kind::obj_Boss,       Kind::obj_Boss_pickup, Kind::obj_Boss_throw,
                                      Kind::obj_Boss_stand, Kind::obj_Boss_hurt,   Kind::obj_Boss_runfade};
@@ -69,7 +66,7 @@ private:
 
 } // namespace
 
-void set_off_nuke(const Object& from) {
+void set_off_nuke(Object& from) {
     from.destroy_all(Kind::obj_cancan);
     for (const Cloud& cloud : clouds)
         from.spawn(cloud.kind, cloud.place);
@@ -77,8 +74,7 @@ void set_off_nuke(const Object& from) {
     from.state().nuke = true;
     start_steroids(from);
 
-    for (const Kind kind : doomed_zombies)
-        from.each<Body>(kind, [](Body& zombie) { zombie.healthzom = 0; });
+    from.each<Body>(Kind::nuked_zombies, [](Body& zombie) { zombie.healthzom = 0; });
     if (std::ranges::any_of(signs_of_first_boss, [&](Kind kind) { return from.exists(kind); }))
         from.state().boss1health = 0;
 }

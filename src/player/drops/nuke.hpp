@@ -5,6 +5,6 @@
 namespace murk {
 
 /// Clears the field of all but the second boss and Pacifism's zombies, and starts steroids.
-void set_off_nuke(const Object& from);
+void set_off_nuke(Object& from);
 
 } // namespace murk

@@ -79,9 +79,12 @@ private:
 } // namespace
 
 void add_shot_effects(Kinds& kinds) {
-    kinds.add<MuzzleFlash>(Kind::pist_flare, {.sprite = Sprite::pist_flare, .depth = Depth::streak});
+    kinds.add<MuzzleFlash>(Kind::pist_flare,
+                           {.sprite = Sprite::pist_flare, .depth = Depth::streak, .families = {Kind::shots}});
     kinds.add<RayFlash>(Kind::ray_flare, {.sprite = Sprite::ray_flare, .depth = Depth::streak});
-    kinds.add<Effect>(Kind::shotgun_hit, {.sprite = Sprite::shotgun_hit, .depth = Depth::streak}, &blast);
+    kinds.add<Effect>(Kind::shotgun_hit,
+                      {.sprite = Sprite::shotgun_hit, .depth = Depth::streak, .families = {Kind::shots}},
+                      &blast);
     kinds.add<Effect>(Kind::shotsparek, {.sprite = Sprite::shotsparek, .depth = Depth::streak},
                       &muzzle_spark);
     kinds.add<Effect>(Kind::obj_spark, {.sprite = Sprite::obj_spark, .depth = Depth::effect}, &impact_spark);

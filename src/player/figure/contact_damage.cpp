@@ -1,19 +1,10 @@
 #include "player/figure/contact_damage.hpp"
 
+#include "player/range.hpp"
 #include "shell/object.hpp"
-
-#include <limits>
 
 namespace murk {
 namespace {
-
-/// Both ends included.
-struct Range {
-    int lowest = std::numeric_limits<int>::min();
-    int highest = std::numeric_limits<int>::max();
-
-    [[nodiscard]] constexpr bool holds(int value) const { return lowest <= value && value <= highest; }
-};
 
 // The draws, out of 0 to 10, on which a hazard draws blood.
 constexpr int highest_draw = 10;
@@ -30,8 +21,8 @@ struct Hazard {
     Range bleeds = seldom;
 };
 
+// The zombies' harm is in their breeds.
 constexpr Hazard hazards[]{
-    {Kind::zombiewalker, 50, 2},
     {Kind::canhitbox, 25, 7, {}, never},
     {Kind::boss2_objhitbox, 20, 1.5},
     {Kind::boss2_shield, 20, 1.5},
@@ -46,32 +37,44 @@ constexpr Hazard hazards[]{
     {Kind::obj_mace, 50, 13, {.lowest = 10}},
     {Kind::mace_comin_l, 50, 11},
     {Kind::mace_comin_r, 50, 11},
-    {Kind::zombiewalker2, 50, 1.9},
-    {Kind::zombiewalker_big, 50, 2},
-    {Kind::zombiemouse, 60, 1},
-    {Kind::zombiemouse2, 60, 1},
-    {Kind::zombiepacifist, 50, 2},
 };
 
-/// The hurt shake lasts only while one of these is within reach.
-constexpr Kind shakers[]{Kind::zombiewalker, Kind::zombiewalker2, Kind::zombiewalker_big, Kind::zombiemouse,
-                         Kind::zombiepacifist};
+/// The hurt shake lasts only while a zombie whose harm shakes is this near.
 constexpr double shaker_reach = 50;
+
+/// The harm of that kind of zombie, if one is there.
+const Harm* harm_of(const Object& player, Kind zombie) {
+    Instance* any = player.world().find(zombie);
+    return any == nullptr ? nullptr : &World::as<Menace>(*any).harm();
+}
 
 } // namespace
 
-void take_contact_damage(const Object& player) {
+void take_contact_damage(Object& player) {
     State& state = player.state();
     const int draw = player.random().whole(highest_draw);
-    for (const Hazard& hazard : hazards) {
-        if (!hazard.levels.holds(state.level) || !below(player.gap_to(hazard.kind), hazard.reach)) continue;
+    const auto take = [&](const Hazard& hazard) {
+        if (!hazard.levels.holds(state.level) || !below(player.gap_to(hazard.kind), hazard.reach)) return;
         state.shakenow = Shake::hurt;
         state.health -= hazard.damage * state.stathealth;
         if (hazard.bleeds.holds(draw)) player.spawn(Kind::playerbleeding);
-    }
+    };
+    const auto zombies = player.world().kinds().members(Kind::zombies);
+    const auto take_zombies = [&](bool first) {
+        for (const Kind zombie : zombies)
+            if (const Harm* harm = harm_of(player, zombie); harm != nullptr && harm->comes_first == first)
+                take({zombie, harm->reach, harm->damage});
+    };
+    take_zombies(true);
+    for (const Hazard& hazard : hazards)
+        take(hazard);
+    take_zombies(false);
 
-    const auto is_far = [&](Kind kind) { return above(player.gap_to(kind), shaker_reach); };
-    if (state.shakenow == Shake::hurt && std::ranges::all_of(shakers, is_far)) state.shakenow = Shake::none;
+    const auto is_far = [&](Kind zombie) {
+        const Harm* harm = harm_of(player, zombie);
+        return harm == nullptr || !harm->shakes || above(player.gap_to(zombie), shaker_reach);
+    };
+    if (state.shakenow == Shake::hurt && std::ranges::all_of(zombies, is_far)) state.shakenow = Shake::none;
 }
 
 } // namespace murk

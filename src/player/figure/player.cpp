@@ -17,22 +17,9 @@ constexpr Pickup pickups[]{
     {.drop = Kind::objnukedrop, .score = 3000, .rooms = in_phone_pacifism},
     {.drop = Kind::objroidsdrop, .score = 3000, .rooms = in_pacifism},
     {.drop = Kind::objspeeddrop, .score = 2000, .rooms = in_pacifism},
-    {Kind::aka_tutorial, Gun::rifle},
-    {Kind::shot_tutorial, Gun::shotgun},
-    {Kind::flame_tuttorial, Gun::flamethrower},
-    {Kind::space_tutorial, Gun::ray},
     {.drop = Kind::speed_tutorial, .score = 2000, .rooms = in_phone_pacifism},
     {.drop = Kind::roids_tutorial, .score = 3000, .rooms = in_phone_pacifism},
 };
-
-struct AmmunitionCap {
-    Gun gun;
-    int most;
-    int falls_back_to;
-};
-
-constexpr AmmunitionCap caps[]{
-    {Gun::rifle, 176, 175}, {Gun::flamethrower, 650, 640}, {Gun::shotgun, 63, 62}, {Gun::ray, 50, 49}};
 
 constexpr double arm_swing_speed = 0.1;
 
@@ -120,8 +107,10 @@ private:
     }
 
     void cap_ammunition() const {
-        for (const auto& [gun, most, falls_back_to] : caps)
-            if (int& rounds = *ammunition_of(state(), gun); rounds > most) rounds = falls_back_to;
+        for (const GunRow& row : every_gun())
+            if (const std::optional<Magazine>& magazine = row.magazine)
+                if (int& rounds = state().*magazine->rounds; rounds > magazine->most)
+                    rounds = magazine->falls_back_to;
     }
 
     void rumble_for(double level, int frames) {

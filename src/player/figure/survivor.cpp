@@ -5,15 +5,20 @@
 namespace murk {
 namespace {
 
-/// Either kind of player takes these, besides its own.
+/// Either kind of player takes these, besides its own and the guns' drops.
 constexpr Pickup common_pickups[]{
-    {Kind::objakadrop, Gun::rifle},
-    {Kind::objshotdrop, Gun::shotgun},
-    {Kind::objflamedrop, Gun::flamethrower},
-    {Kind::objspacedrop, Gun::ray},
     {Kind::objmoneydrop},
     {Kind::objammodrop},
 };
+
+/// The gun whose drop, or whose lesson in the shooting range, that is.
+const GunRow* gun_dropped_as(Kind kind) {
+    for (const GunRow& row : every_gun())
+        if (const std::optional<GunDrop>& drop = row.drop;
+            drop && (drop->kind == kind || drop->lesson == kind))
+            return &row;
+    return nullptr;
+}
 
 constexpr double hazard_zone_damage = 3;
 
@@ -35,10 +40,12 @@ bool is_between(double value, double low, double high) {
 } // namespace
 
 Traits Survivor::traits(std::span<const Pickup> pickups) {
-    return {.sprite = Sprite::spr_g_pistol,
-            .depth = Depth::player,
-            .touches = kinds_in(pickups, &Pickup::drop,
-                                kinds_in(common_pickups, &Pickup::drop, {Kind::killthemzombs}))};
+    auto touches =
+        kinds_in(pickups, &Pickup::drop, kinds_in(common_pickups, &Pickup::drop, {Kind::killthemzombs}));
+    for (const GunRow& row : every_gun())
+        if (const std::optional<GunDrop>& drop = row.drop)
+            touches.insert(touches.end(), {drop->kind, drop->lesson});
+    return {.sprite = Sprite::spr_g_pistol, .depth = Depth::player, .touches = std::move(touches)};
 }
 
 void Survivor::walk_by(const WalkKeys& keys, double pace) {
@@ -59,6 +66,8 @@ void Survivor::publish_position() const {
 void Survivor::on_touch(Instance& other) {
     if (other.is(Kind::killthemzombs))
         state().health -= hazard_zone_damage;
+    else if (const GunRow* gun = gun_dropped_as(other.kind()))
+        take_gun(gun->gun, other);
     else if (const Pickup* common = row_for(other.kind(), common_pickups, &Pickup::drop))
         collect(*common, other);
     else
@@ -66,8 +75,6 @@ void Survivor::on_touch(Instance& other) {
 }
 
 void Survivor::collect(const Pickup& pickup, Instance& drop) {
-    if (pickup.gun != Gun::none) return take_gun(pickup.gun, drop);
-
     if (pickup.rooms.empty() || std::ranges::count(pickup.rooms, room()) > 0)
         state().levelscore += pickup.score + random().whole(pickup.luck);
     drop.destroy();

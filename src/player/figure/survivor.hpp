@@ -7,7 +7,6 @@ namespace murk {
 /// What a touch does with one kind of drop, besides ending it: the drop's own end pays out.
 struct Pickup {
     Kind drop;
-    Gun gun = Gun::none;
     int score = 0;
     int luck = 0;                ///< Up to this much more.
     std::span<const Room> rooms; ///< Where the score counts. Everywhere unless given.

@@ -1,5 +1,7 @@
 #include "player/guns/arsenal.hpp"
 
+#include <utility>
+
 namespace murk {
 namespace {
 
@@ -93,21 +95,97 @@ constexpr GunRules ray_gun{
     .sound = Sound::raygunsnd,
 };
 
+constexpr GunRow rows[]{
+    {
+        .gun = Gun::pistol,
+        .magazine = std::nullopt,
+        .refills = Refills{0, 0},
+        .drop = std::nullopt,
+        .icon = Sprite::spr_haspist,
+        .sale = std::nullopt,
+        .voice = std::nullopt,
+        .rules = pistol,
+    },
+    {
+        .gun = Gun::rifle,
+        .magazine = Magazine{&State::ak47ammo, 176, 175},
+        .refills = Refills{36, 36},
+        .drop = GunDrop{Kind::objakadrop, Sprite::objakadrop, false, 72, Kind::aka_tutorial, 144},
+        .icon = Sprite::spr_has47,
+        .sale = Sale{144, false},
+        .voice = Sound::ak47voice,
+        .rules = rifle,
+    },
+    {
+        .gun = Gun::flamethrower,
+        .magazine = Magazine{&State::flameammo, 650, 640},
+        .refills = Refills{150, 100},
+        .drop = GunDrop{Kind::objflamedrop, Sprite::objflamedrop, true, 300, Kind::flame_tuttorial, 200},
+        .icon = Sprite::sprhasflame,
+        .sale = Sale{400, false},
+        .voice = Sound::flamevoice,
+        .rules = flamethrower,
+    },
+    {
+        .gun = Gun::shotgun,
+        .magazine = Magazine{&State::shotammo, 63, 62},
+        .refills = Refills{11, 11},
+        .drop = GunDrop{Kind::objshotdrop, Sprite::objshotdrop, false, 21, Kind::shot_tutorial, 21},
+        .icon = Sprite::spr_hasshot,
+        .sale = Sale{42, true},
+        .voice = Sound::shotgunvoice,
+        .rules = shotgun,
+    },
+    {
+        .gun = Gun::ray,
+        .magazine = Magazine{&State::spaceammo, 50, 49},
+        .refills = Refills{10, 10},
+        .drop = GunDrop{Kind::objspacedrop, Sprite::objspacedrop, false, 24, Kind::space_tutorial, 30},
+        .icon = Sprite::sprhasspace,
+        .sale = Sale{30, false},
+        .voice = Sound::rayvoice,
+        .rules = ray_gun,
+    },
+};
+
+constexpr bool is_in_order() {
+    for (std::size_t index = 0; index < std::size(rows); ++index)
+        if (index_of(rows[index].gun.value) != index + 1) return false;
+    return std::size(rows) == gun_count;
+}
+static_assert(is_in_order(), "every gun has its row, in the order of Gun");
+
+constexpr Arsenal rules_of_rows() {
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return Arsenal{{rows[index].rules.value...}};
+    }
+    (std::make_index_sequence<gun_count>{});
+}
+
 } // namespace
 
-constexpr Arsenal player_arsenal{{GunRules{}, pistol, rifle, flamethrower, shotgun, ray_gun}};
+std::span<const GunRow> every_gun() {
+    return rows;
+}
+
+const GunRow& row_of(Gun gun) {
+    return rows[index_in_rows(gun)];
+}
+
+constexpr Arsenal player_arsenal = rules_of_rows();
 
 constexpr Arsenal touch_player_arsenal = [] {
     Arsenal arsenal = player_arsenal;
+    const auto rules = [&](Gun gun) -> GunRules& { return arsenal.guns[index_in_rows(gun)]; };
     for (const Gun gun : {Gun::pistol, Gun::rifle}) {
-        arsenal[gun].speed = arsenal[gun].speed_on_phones = 100;
-        arsenal[gun].has_tracer = false;
+        rules(gun).speed = rules(gun).speed_on_phones = 100;
+        rules(gun).has_tracer = false;
     }
-    arsenal[Gun::pistol].period = 20;
-    arsenal[Gun::rifle].spreads = loose_rifle_shot;
-    arsenal[Gun::shotgun].period = 45;
-    arsenal[Gun::shotgun].spreads = loose_buckshot;
-    arsenal[Gun::ray].speed_on_phones = ray_gun.speed;
+    rules(Gun::pistol).period = 20;
+    rules(Gun::rifle).spreads = loose_rifle_shot;
+    rules(Gun::shotgun).period = 45;
+    rules(Gun::shotgun).spreads = loose_buckshot;
+    rules(Gun::ray).speed_on_phones = ray_gun.speed;
     return arsenal;
 }();
 

@@ -6,9 +6,24 @@
 #include "shell/state.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace murk {
+
+/// A field that every row must give: a row that leaves it out does not compile.
+template <class Value>
+struct Given {
+    template <class From>
+    // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload): a plain value.
+    constexpr Given(From&& from) : value(std::forward<From>(from)) {}
+
+    // NOLINTNEXTLINE(google-explicit-constructor): and is read as one.
+    constexpr operator const Value&() const { return value; }
+
+    Value value;
+};
 
 /// The turns off the aim, in degrees, of which a projectile takes one at equal odds.
 using Spread = std::span<const double>;
@@ -22,14 +37,14 @@ struct GunRules {
         stream, ///< A round in every frame, which does not count as a shot.
     };
 
-    Sprite idle_pose = Sprite::spr_g_none;
-    Sprite firing_pose = Sprite::spr_g_none;
+    Given<Sprite> idle_pose;
+    Given<Sprite> firing_pose;
     int pose_frames = 0;
     int period = 0; ///< Of the fire clock.
     Action action = Action::single;
     Vec muzzle; ///< In the unturned pose.
 
-    Kind projectile{};
+    Given<Kind> projectile;
     std::span<const Spread> spreads; ///< One for each projectile of a shot.
     double speed = 0;
     double speed_on_phones = speed;
@@ -38,16 +53,69 @@ struct GunRules {
     double casing_distance = 0; ///< Toward the muzzle. Unless 0, each shot throws one out.
     Kind flash = Kind::pist_flare;
     std::span<const double> flash_turns; ///< One for each flash.
-    Sound sound{};
+    Given<Sound> sound;
     Report report = Report::every_shot;
 };
 
+/// The counter of a gun that can run dry. Above `most`, it falls back to `falls_back_to`.
+struct Magazine {
+    int State::*rounds;
+    int most;
+    int falls_back_to;
+};
+
+/// The rounds that come from elsewhere than the gun's own drop.
+struct Refills {
+    int from_ammunition_drop;
+    int from_ammunition_box; ///< In the pause shop.
+};
+
+/// What lies on the floor to be picked up, and the rounds that it pays.
+struct GunDrop {
+    Kind kind;
+    Sprite look;
+    bool is_small;
+    int rounds;
+    Kind lesson; ///< The shooting range's copy, which lasts.
+    int lesson_rounds;
+};
+
+/// What the pause shop hands over with it. Its button, price and question are the shop's.
+struct Sale {
+    int rounds;
+    bool adds_up; ///< To the rounds held, which the others replace.
+};
+
+/// All that makes one gun.
+struct GunRow {
+    Given<Gun> gun;
+    Given<std::optional<Magazine>> magazine; ///< None for a gun that never runs dry.
+    Given<Refills> refills;
+    Given<std::optional<GunDrop>> drop;
+    Given<Sprite> icon; ///< On the HUD.
+    Given<std::optional<Sale>> sale;
+    Given<std::optional<Sound>> voice; ///< Calls it out when it is picked up or bought.
+    Given<GunRules> rules;
+};
+
+inline constexpr std::size_t gun_count = index_of(Gun::count) - 1;
+
+/// Every gun, in the order of `Gun`.
+[[nodiscard]] std::span<const GunRow> every_gun();
+/// Throws for no gun.
+[[nodiscard]] const GunRow& row_of(Gun gun);
+
+[[nodiscard]] constexpr std::size_t index_in_rows(Gun gun) {
+    if (gun == Gun::none || gun == Gun::count) throw std::logic_error{"that is no gun"};
+    return index_of(gun) - 1;
+}
+
 /// The rules of every gun, in the order of `Gun`.
 struct Arsenal {
-    std::array<GunRules, index_of(Gun::ray) + 1> guns;
+    std::array<GunRules, gun_count> guns;
 
-    constexpr GunRules& operator[](Gun gun) { return guns.at(index_of(gun)); }
-    constexpr const GunRules& operator[](Gun gun) const { return guns.at(index_of(gun)); }
+    /// Throws for no gun.
+    [[nodiscard]] constexpr const GunRules& operator[](Gun gun) const { return guns[index_in_rows(gun)]; }
 };
 
 extern const Arsenal player_arsenal;

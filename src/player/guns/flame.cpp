@@ -1,4 +1,5 @@
 #include "player/effects/tumbling.hpp"
+#include "player/guns/hurt.hpp"
 #include "player/guns/point_blank.hpp"
 #include "player/kinds.hpp"
 
@@ -35,7 +36,11 @@ private:
 
     void on_end_step() override { look_as_before(*this); }
 
-    void on_touch(Instance& /*boss*/) override { arm(end_of_life, 10); }
+    void on_touch(Instance& victim) override {
+        if (const Hurt* hurt = hurt_of(*this, victim, state().level);
+            hurt && (hurt->throws & Impact::smoulders))
+            arm(end_of_life, 10);
+    }
 
     void on_animation_end() override {
         rumble(0);
@@ -46,9 +51,10 @@ private:
 } // namespace
 
 void add_flame(Kinds& kinds) {
-    kinds.add<FlamePuff>(
-        Kind::flameobj,
-        {.sprite = Sprite::flamessspr, .depth = Depth::effect, .touches = {Kind::boss2_objhitbox}});
+    kinds.add<FlamePuff>(Kind::flameobj, {.sprite = Sprite::flamessspr,
+                                          .depth = Depth::effect,
+                                          .touches = victims_of(Kind::flameobj),
+                                          .families = {Kind::shots}});
 }
 
 } // namespace murk

@@ -17,7 +17,7 @@ constexpr double pump_casing_distance = 40;
 
 void Gunner::on_create() {
     empty_all_guns_but(state(), Gun::none);
-    show(gun_in_hand().idle_pose, 0, 0);
+    show(state().gun == Gun::none ? Sprite::spr_g_none : gun_in_hand().idle_pose.value, 0, 0);
     arm(fire_clock, first_tick);
 }
 
@@ -56,8 +56,8 @@ void Gunner::take_gun(Gun gun, Instance& drop) {
 
 /// A gun is dry only below 0, so it has one shot more than its counter shows.
 void Gunner::fall_back_if_dry() {
-    for (const Gun gun : guns_with_ammunition) {
-        if (*ammunition_of(state(), gun) >= 0) continue;
+    for (const GunRow& row : every_gun()) {
+        if (const int* rounds = ammunition_of(state(), row.gun); rounds == nullptr || *rounds >= 0) continue;
         state().gun = Gun::pistol;
         arm(pose_reset, 1);
         audio().stop(arsenal_[Gun::rifle].sound);
@@ -65,8 +65,12 @@ void Gunner::fall_back_if_dry() {
 }
 
 void Gunner::stop_idle_loops() const {
-    for (const Gun gun : {Gun::rifle, Gun::flamethrower})
-        if (!state().anamove || *ammunition_of(state(), gun) <= 0) audio().stop(arsenal_[gun].sound);
+    for (const GunRow& row : every_gun()) {
+        const GunRules& gun = arsenal_[row.gun];
+        const int* rounds = ammunition_of(state(), row.gun);
+        if (gun.report == GunRules::Report::looping && (!state().anamove || (rounds && *rounds <= 0)))
+            audio().stop(gun.sound);
+    }
 }
 
 void Gunner::fire(const GunRules& gun, double aim) {
@@ -103,13 +107,13 @@ void Gunner::report(const GunRules& gun) const {
         play(gun.sound);
 }
 
-Instance& Gunner::launch(Kind projectile, double heading, double pixels_per_frame) const {
+Instance& Gunner::launch(Kind projectile, double heading, double pixels_per_frame) {
     Instance& shot = spawn(projectile, position + to_muzzle_);
     shot.move(heading, pixels_per_frame);
     return shot;
 }
 
-void Gunner::eject_casing(double distance) const {
+void Gunner::eject_casing(double distance) {
     spawn(Kind::bulletcase, position + along(direction_of(to_muzzle_), distance));
 }
 

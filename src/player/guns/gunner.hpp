@@ -29,8 +29,8 @@ private:
     void stop_idle_loops() const;
     void fire(const GunRules& gun, double aim);
     void report(const GunRules& gun) const;
-    Instance& launch(Kind projectile, double heading, double pixels_per_frame) const;
-    void eject_casing(double distance) const;
+    Instance& launch(Kind projectile, double heading, double pixels_per_frame);
+    void eject_casing(double distance);
     void work_pump();
 
     const Arsenal& arsenal_;

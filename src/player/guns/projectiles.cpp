@@ -3,7 +3,7 @@
 
 #include "achievements/achievement.hpp"
 #include "player/body.hpp"
-#include "player/guns/impacts.hpp"
+#include "player/guns/hurt.hpp"
 #include "player/guns/point_blank.hpp"
 #include "player/guns/streak.hpp"
 #include "player/kinds.hpp"
@@ -20,7 +20,6 @@ constexpr int hits_for_achievement = 7;
 
 struct Ballistics {
     Kind kind;
-    int ImpactRow::*impacts;
     int life;
     int streak_frames = 0;
     double rumble = 0;
@@ -29,11 +28,11 @@ struct Ballistics {
 };
 
 // The pistol is held well off the line of sight: a wide bullet still hits the mouse that is aimed at.
-constexpr Ballistics pistol_bullet{Kind::obj_bullet_pistol, &ImpactRow::pistol, 30, 10, 0.2, 3, 11};
-constexpr Ballistics rifle_bullet{Kind::obj_bullet_assult, &ImpactRow::rifle, 30, 10, 0.15, 3};
-constexpr Ballistics pellet{Kind::obj_bullet_shot, &ImpactRow::pellet, 5, 5};
-constexpr Ballistics tracer{Kind::pistoldrawing, &ImpactRow::tracer, 10, 10};
-constexpr Ballistics ray_bolt{Kind::obj_bullet_ray, &ImpactRow::bolt, 30, 0, 0.4, 5, 16};
+constexpr Ballistics pistol_bullet{Kind::obj_bullet_pistol, 30, 10, 0.2, 3, 11};
+constexpr Ballistics rifle_bullet{Kind::obj_bullet_assult, 30, 10, 0.15, 3};
+constexpr Ballistics pellet{Kind::obj_bullet_shot, 5, 5};
+constexpr Ballistics tracer{Kind::pistoldrawing, 10, 10};
+constexpr Ballistics ray_bolt{Kind::obj_bullet_ray, 30, 0, 0.4, 5, 16};
 
 /// Too fast to be seen as more than a streak, and to be caught by a mask of its own size: its mask
 /// is the whole stretch that it flies in the frame.
@@ -67,7 +66,8 @@ private:
     }
 
     void on_touch(Instance& victim) override {
-        const int impact = impacts_on(victim).*ballistics_.impacts;
+        const Hurt* hurt = hurt_of(*this, victim, state().level);
+        const int impact = hurt == nullptr ? 0 : hurt->throws;
         const Vec at = point_of_impact(victim);
         if (impact & Impact::hardens) mass = 400;
         if (impact & Impact::counts) ++rayhit_;
@@ -148,7 +148,10 @@ class RayBeam final : public Object {
             judge_achievements(*this, Judge::ray_beam);
     }
 
-    void on_touch(Instance& /*walker*/) override { ++rayhit_; }
+    void on_touch(Instance& walker) override {
+        if (const Hurt* hurt = hurt_of(*this, walker, state().level); hurt && (hurt->throws & Impact::counts))
+            ++rayhit_;
+    }
 
     int rayhit_ = 0;
 };
@@ -158,7 +161,8 @@ void add_projectile(Kinds& kinds, const Ballistics& ballistics) {
     kinds.add<Class>(ballistics.kind,
                      {.sprite = Sprite::projectile_flight,
                       .depth = Depth::streak,
-                      .touches = victims_of(ballistics.impacts)},
+                      .touches = victims_of(ballistics.kind),
+                      .families = {Kind::shots}},
                      &ballistics);
 }
 
@@ -172,7 +176,8 @@ void add_projectiles(Kinds& kinds) {
     add_projectile<RayBolt>(kinds, ray_bolt);
     kinds.add<RayBeam>(Kind::obj_raysparky, {.sprite = Sprite::obj_raysparky,
                                              .depth = Depth::effect,
-                                             .touches = {Kind::zombiewalker, Kind::zombiewalker2}});
+                                             .touches = victims_of(Kind::obj_raysparky),
+                                             .families = {Kind::shots}});
 }
 
 } // namespace murk

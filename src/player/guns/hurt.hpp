@@ -1,0 +1,78 @@
+#pragma once
+
+#include "player/range.hpp"
+#include "shell/object.hpp"
+
+// Who hurts whom: one row for each shot and each victim, in hurts.cpp. The victim takes the damage in
+// its own handler, and the shot throws up what the hit shows in its own.
+
+namespace murk {
+
+/// What a shot throws up on a hit, as bits, and what else it does there itself.
+struct Impact {
+    static constexpr int bleeds = 1 << 0;
+    static constexpr int thuds = 1 << 1;
+    static constexpr int sparks = 1 << 2;
+    static constexpr int rings = 1 << 3;
+    static constexpr int kindles = 1 << 4;
+
+    static constexpr int counts = 1 << 5;    ///< Toward the ray gun's achievements.
+    static constexpr int hardens = 1 << 6;   ///< It is twice as heavy from then on.
+    static constexpr int shoves = 1 << 7;    ///< It pushes the victim away.
+    static constexpr int ends = 1 << 8;      ///< It is spent.
+    static constexpr int smoulders = 1 << 9; ///< It burns out soon.
+};
+
+/// Health lost: a fixed part, and a part that the damage stat multiplies.
+struct Damage {
+    double fixed = 0;
+    double scaled = 0;
+
+    [[nodiscard]] constexpr double times(double statdamage) const {
+        return scaled == 0 ? fixed : fixed + scaled * statdamage;
+    }
+};
+
+/// How a hit holds the victim up.
+enum class Flinch : std::uint8_t {
+    none,
+    stunned,      ///< For ten frames.
+    jolted,       ///< Stunned for a single frame.
+    kept_stunned, ///< A running stun starts over, but a free victim stays free.
+    freed,        ///< A running stun ends.
+};
+
+/// What one frame of contact between a shot and a victim does.
+struct Hurt {
+    Kind shot;
+    Kind victim; ///< A kind or a family.
+    Damage damage;
+    int score = 0;      ///< Added to the run's.
+    int stains = 0;     ///< Blood left on the floor by the victim.
+    bool stops = false; ///< The victim takes the shot out.
+    Flinch flinch = Flinch::none;
+    int throws = 0;              ///< The Impact on the shot's side.
+    Range levels;                ///< For victims that grow harder in later fights.
+    bool harmless_above = false; ///< No damage while the victim is above the room.
+    bool clangs = false;         ///< The victim rings out.
+
+    /// Whether the victim does anything about it.
+    [[nodiscard]] constexpr bool is_felt() const {
+        return damage.fixed != 0 || damage.scaled != 0 || score != 0 || stains != 0 || stops ||
+               flinch != Flinch::none || clangs;
+    }
+};
+
+/// Null if the shot passes the victim by.
+[[nodiscard]] const Hurt* hurt_of(const Instance& shot, const Instance& victim, int level);
+/// For the touches of a victim of that kind and those families: the shots that it feels.
+[[nodiscard]] std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families,
+                                              std::vector<Kind> others = {});
+/// For the touches of a shot: the victims on which it throws up anything.
+[[nodiscard]] std::vector<Kind> victims_of(Kind shot);
+/// Every row, for the tests.
+[[nodiscard]] std::span<const Hurt> every_hurt();
+/// Makes what is seen and heard of an impact.
+void throw_up(Object& shot, int impact, Vec at);
+
+} // namespace murk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <limits>
+
+namespace murk {
+
+/// Whole numbers from one to another, both included.
+struct Range {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+
+    [[nodiscard]] constexpr bool holds(int value) const { return lowest <= value && value <= highest; }
+};
+
+} // namespace murk

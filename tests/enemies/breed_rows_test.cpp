@@ -1,0 +1,118 @@
+// Every zombie goes through what its breed's row says, so that one that a place of its family does not
+// reach fails by name.
+
+#include "enemies/zombies/zombie.hpp"
+#include "player/guns/arsenal.hpp"
+#include "support/field.hpp"
+
+namespace murk {
+namespace {
+
+using testing::Message;
+
+std::vector<Kind> zombies() {
+    Field field;
+    const auto members = field.world().kinds().members(Kind::zombies);
+    return {members.begin(), members.end()};
+}
+
+const Breed& breed_of(Field& field, Kind zombie) {
+    return World::as<Zombie>(field.add(zombie)).breed();
+}
+
+/// With that gap between the boxes: how much health the player loses, and how it is left shaken.
+std::pair<double, Shake> hurt_at(Kind zombie, double gap) {
+    Field field{{.save = {.stathealth = 0.76}}};
+    Instance& near = field.spawn(zombie);
+    const Rect player = field.player().bounds();
+    near.position +=
+        Vec{player.right + gap - near.bounds().left, player.centre().y - near.bounds().centre().y};
+    field.run();
+    return {100 - field.state().health, field.state().shakenow};
+}
+
+TEST(Breeds, EachHurtsThePlayerWithinItsReachAndShakesItIfItsRowSays) {
+    ASSERT_FALSE(zombies().empty());
+    for (const Kind zombie : zombies()) {
+        SCOPED_TRACE(Message{} << zombie);
+        Field field;
+        const Harm harm = breed_of(field, zombie).harm;
+        // Where the shake is held, within 50 pixels, if the reach is as long.
+        const auto [damage, shake] = hurt_at(zombie, std::min(harm.reach, 50.0) - 1);
+        EXPECT_NEAR(damage, harm.damage * 0.76, 1e-9);
+        EXPECT_EQ(shake, harm.shakes ? Shake::hurt : Shake::none);
+        EXPECT_EQ(hurt_at(zombie, harm.reach + 1).first, 0);
+    }
+}
+
+TEST(Breeds, EachFallsToTheNukeAndToTheKillZonesAsItsRowSays) {
+    for (const Kind zombie : zombies()) {
+        SCOPED_TRACE(Message{} << zombie);
+        Field nuked;
+        const bool falls_to_nuke = breed_of(nuked, zombie).falls_to_nuke;
+        nuked.take(Kind::objnukedrop).run();
+        EXPECT_EQ(nuked.exists(zombie), !falls_to_nuke);
+
+        for (const Kind zone : {Kind::killthemzombs, Kind::obj_killzombie}) {
+            Field field;
+            const bool falls_in = zone == Kind::killthemzombs || breed_of(field, zombie).falls_in_pits;
+            field.destroy_all(zombie);
+            field.add(zombie);
+            field.spawn(zone, Field::afar);
+            EXPECT_EQ(field.run().exists(zombie), !falls_in) << zone;
+        }
+    }
+}
+
+TEST(Breeds, EachHoldsUpTheNextWaveAsItsRowSays) {
+    constexpr Vec muster{703, -420};
+    for (const Kind zombie : zombies())
+        for (const auto& [generator, held_by] : {std::pair{Kind::levelgenerator1, Holds::every_wave},
+                                                 std::pair{Kind::levelgenerator3, Holds::cornered_waves}}) {
+            SCOPED_TRACE(Message{} << zombie << " before " << generator);
+            Field field{{.more = {{generator, muster}, {zombie, Field::afar}}}};
+            const Holds holds = World::as<Zombie>(field.the(zombie)).breed().holds_up;
+            const bool is_held = holds == Holds::every_wave || (holds == held_by && holds != Holds::no_wave);
+            field.run(100);
+            EXPECT_EQ(field.exists(Kind::showlevelwave) || field.state().level > 1, !is_held);
+        }
+}
+
+TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
+    for (const Kind zombie : zombies()) {
+        SCOPED_TRACE(Message{} << zombie);
+        Field field;
+        const UnderBosses under = breed_of(field, zombie).under_bosses;
+        field.destroy_all(zombie);
+
+        const Vec at{600, 600};
+        Body& boss = field.add(Kind::obj_Boss, at);
+        Body& walker = field.add(zombie, at + Vec{5, 0});
+        const Vec boss_was = boss.position;
+        const Vec walker_was = walker.position;
+        field.run();
+        EXPECT_EQ(boss.position != boss_was, under.walk == Body::Yield::both);
+        EXPECT_EQ(walker.position != walker_was, under.walk.has_value());
+
+        // A zombie may give way to the spin of its own accord, but only the spin tears one apart.
+        Field spun;
+        spun.spawn(Kind::obj_bossspinning_hit, at);
+        spun.add(zombie, at + Vec{5, 0});
+        EXPECT_EQ(spun.run().exists(zombie), under.spin != Spun::torn);
+    }
+}
+
+TEST(Breeds, EachFeelsTheShotsOfEveryGun) {
+    for (const Kind zombie : zombies()) {
+        Field field;
+        const Body& victim = field.add(zombie);
+        for (const GunRow& gun : every_gun()) {
+            const Instance& shot = field.spawn(gun.rules.value.projectile, {100, 900});
+            const Hurt* hurt = hurt_of(shot, victim, field.state().level);
+            EXPECT_TRUE(hurt && hurt->is_felt()) << zombie << " by " << shot.kind();
+        }
+    }
+}
+
+} // namespace
+} // namespace murk
