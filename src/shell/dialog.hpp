@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/button.hpp"
+#include "shell/question.hpp"
 
 #include <span>
 
@@ -43,16 +44,6 @@ struct Dialog {
 
 /// Defines the dialog's kind and those of its answers.
 void add_dialog(Kinds& kinds, Dialog dialog);
-
-/// The names that make up a question: its panel and its two answers.
-struct Question {
-    Kind kind;
-    Sprite picture;
-    Kind yes;
-    Kind no;
-    Sprite yes_picture = Sprite::answer_yes;
-    Sprite no_picture = Sprite::answer_no;
-};
 
 inline constexpr Sound usual_opening_sounds[]{Sound::s_pistolshot, Sound::menuswish};
 

@@ -65,5 +65,19 @@ TEST(GunRows, EachShowsItsIconAndFiresItsProjectileFromItsPose) {
     }
 }
 
+TEST(GunRows, EachSaleStandsInThePauseShopAndHandsOverWhatItsRowSays) {
+    for (const GunRow& row : every_gun()) {
+        const std::optional<Sale>& sale = row.sale;
+        if (!sale) continue;
+        SCOPED_TRACE(Message{} << index_of(row.gun.value));
+        Play play{{.firstgun = 1, .firstpause = 1, .zombiebucks = 1.0 * sale->price}, Room::PlayroomPC};
+        play.click(Kind::pause).click(sale->button).click(sale->question.yes);
+        EXPECT_EQ(play.saved("zombiebuckz"), 0);
+        EXPECT_EQ(play.state().gun, row.gun);
+        EXPECT_EQ(play.state().*row.magazine.value->rounds, sale->rounds);
+        EXPECT_EQ(play.times_played(row.voice.value.value()), 1);
+    }
+}
+
 } // namespace
 } // namespace murk

@@ -14,36 +14,35 @@ namespace {
 
 constexpr Vec notice_place = arena_size / 2;
 
-template <Gun gun>
-void hand_over_gun(Object& seller) {
-    const std::optional<Sale>& sale = row_of(gun).sale;
-    if (!sale) throw std::logic_error{"the shop sells a gun whose row gives no sale"};
+void hand_over_gun(Object& seller, Gun gun) {
+    const Sale& sale = row_of(gun).sale.value.value();
     State& state = seller.state();
     state.gun = gun;
     empty_all_guns_but(state, gun);
     int& held = *ammunition_of(state, gun);
-    held = sale->adds_up ? held + sale->rounds : sale->rounds;
+    held = sale.adds_up ? held + sale.rounds : sale.rounds;
 }
 
-void hand_over_rifle(Object& seller) {
+/// The first weapon offer points at the rifle.
+void hand_over_rifle(Object& seller, Gun gun) {
     seller.destroy_all(Kind::tut_buygun);
-    hand_over_gun<Gun::rifle>(seller);
+    hand_over_gun(seller, gun);
 }
 
-void hand_over_ammunition(Object& seller) {
+void hand_over_ammunition(Object& seller, Gun /*none*/) {
     if (int* rounds = ammunition_of(seller.state(), seller.state().gun))
         *rounds += row_of(seller.state().gun).refills.value.from_ammunition_box;
 }
 
 // The pause ends first, for the clock that times a power-up is frozen until then.
-void hand_over_speed(Object& seller) {
+void hand_over_speed(Object& seller, Gun /*none*/) {
     seller.destroy_all(Kind::pauseshow);
     start_super_speed(seller);
     seller.spawn(Kind::bigafteryellow);
     seller.spawn(Kind::bigafterwhite);
 }
 
-void hand_over_steroids(Object& seller) {
+void hand_over_steroids(Object& seller, Gun /*none*/) {
     seller.destroy_all(Kind::pauseshow);
     start_steroids(seller);
 }
@@ -54,7 +53,8 @@ struct Ware {
     int price;
     Question question;
     std::array<Sound, 2> sounds;
-    void (*hand_over)(Object& seller);
+    void (*hand_over)(Object& seller, Gun gun);
+    Gun gun = Gun::none;
     Vec question_place = run_question_place;
 
     [[nodiscard]] Offer offer() const {
@@ -63,22 +63,16 @@ struct Ware {
     }
 };
 
+/// A gun is sold as its row says, and called out as it is bought.
+Ware ware_of(const GunRow& row) {
+    const Sale& sale = row.sale.value.value();
+    return {
+        sale.button,   sale.picture, sale.price, sale.question, {row.voice.value.value(), Sound::pickupsf},
+        hand_over_gun, row.gun.value};
+}
+
 // clang-format off
-constexpr Ware shotgun{
-    Kind::buyshotgun, Sprite::buyshotgun, 15,
-    {Kind::ques_shotbuy, Sprite::ques_shotbuy, Kind::shotbuy_yes, Kind::shotbuy_no},
-    {Sound::shotgunvoice, Sound::pickupsf}, hand_over_gun<Gun::shotgun>, notice_place};
-constexpr Ware rifle{
-    Kind::buyassault, Sprite::buyassault, 30,
-    {Kind::ques_buyassault, Sprite::ques_buyassault, Kind::assaultbuy_yes, Kind::assaultbuy_no},
-    {Sound::ak47voice, Sound::pickupsf}, hand_over_rifle};
-constexpr Ware other_wares[]{
-    {Kind::buyflame, Sprite::buyflame, 50,
-     {Kind::ques_buyflame, Sprite::ques_buyflame, Kind::flamebuy_yes, Kind::flamebuy_no},
-     {Sound::flamevoice, Sound::pickupsf}, hand_over_gun<Gun::flamethrower>},
-    {Kind::buyspace, Sprite::buyspace, 75,
-     {Kind::ques_spacebuy, Sprite::ques_spacebuy, Kind::spacebuy_yes, Kind::spacebuy_no},
-     {Sound::rayvoice, Sound::pickupsf}, hand_over_gun<Gun::ray>},
+constexpr Ware supplies[]{
     {Kind::buyammo, Sprite::buyammo, 30,
      {Kind::ques_buyammo, Sprite::ques_buyammo, Kind::buyammo_yes, Kind::buyammo_no},
      {Sound::pickupsf, Sound::ammogets}, hand_over_ammunition},
@@ -97,7 +91,7 @@ void buy(Button& yes, const Ware& ware) {
     ++yes.state().powerups;
     for (const Sound sound : ware.sounds)
         yes.play(sound);
-    ware.hand_over(yes);
+    ware.hand_over(yes, ware.gun);
     yes.writevars();
 }
 
@@ -144,7 +138,7 @@ private:
     void on_create() override {
         WareButton::on_create();
         if (state().firstgun != 0) return;
-        state().zombiebucks += rifle.price;
+        state().zombiebucks += row_of(Gun::rifle).sale.value->price;
         spawn(Kind::tut_buygun, position + Vec{190, 0});
     }
 
@@ -171,15 +165,28 @@ private:
 template <class Class>
 void add_ware(Kinds& kinds, const Ware& ware) {
     kinds.add<Class>(ware.button, ware.offer().button_traits(ware.picture), ware.offer());
-    add_dialog(kinds, question(ware.question, purchase_question, [&ware](Button& yes) { buy(yes, ware); }));
+    add_dialog(kinds, question(ware.question, purchase_question, [ware](Button& yes) { buy(yes, ware); }));
 }
 
 } // namespace
 
 void add_pause_shop(Kinds& kinds) {
-    add_ware<ShotgunButton>(kinds, shotgun);
-    add_ware<RifleButton>(kinds, rifle);
-    for (const Ware& ware : other_wares)
+    // Two guns' buttons do more: the shotgun's decides for the whole shop, and asks in the middle, and
+    // the rifle is the first weapon offer.
+    for (const GunRow& row : every_gun()) {
+        if (!row.sale.value) continue;
+        Ware ware = ware_of(row);
+        if (row.gun == Gun::shotgun) {
+            ware.question_place = notice_place;
+            add_ware<ShotgunButton>(kinds, ware);
+        } else if (row.gun == Gun::rifle) {
+            ware.hand_over = hand_over_rifle;
+            add_ware<RifleButton>(kinds, ware);
+        } else {
+            add_ware<WareButton>(kinds, ware);
+        }
+    }
+    for (const Ware& ware : supplies)
         add_ware<WareButton>(kinds, ware);
 
     kinds.add<ClosedSign>(Kind::obj_nobuy, button_traits(Sprite::obj_nobuy));

@@ -3,6 +3,7 @@
 #include "catalog/kind.hpp"
 #include "catalog/sound.hpp"
 #include "catalog/sprite.hpp"
+#include "shell/question.hpp"
 #include "shell/state.hpp"
 
 #include <array>
@@ -80,8 +81,12 @@ struct GunDrop {
     int lesson_rounds;
 };
 
-/// What the pause shop hands over with it. Its button, price and question are the shop's.
+/// How the pause shop sells it: the button, the price in bones and the question, and what it hands over.
 struct Sale {
+    Kind button;
+    Sprite picture;
+    int price;
+    Question question;
     int rounds;
     bool adds_up; ///< To the rounds held, which the others replace.
 };
