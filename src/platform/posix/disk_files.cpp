@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <regex>
 
 namespace murk {
 namespace {
@@ -43,6 +42,15 @@ public:
 private:
     int number_;
 };
+
+/// As `replace` names it: the file's own name, the writer's process, and the ending.
+[[nodiscard]] bool is_unfinished(std::string_view name) {
+    constexpr std::string_view ending = ".new";
+    if (!name.ends_with(ending)) return false;
+    name.remove_suffix(ending.size());
+    const auto process = name.substr(name.find_last_not_of("0123456789") + 1);
+    return !process.empty() && process.size() < name.size() && name[name.size() - process.size() - 1] == '.';
+}
 
 [[nodiscard]] bool is_same_file(const struct stat& one, const struct stat& other) {
     return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
@@ -123,11 +131,9 @@ DiskFiles::File& DiskFiles::file(std::string_view name) {
 }
 
 void DiskFiles::remove_unfinished_files() const {
-    // As `replace` names them: the file's own name, the writer's process and the ending.
-    const std::regex unfinished{R"(.+\.[0-9]+\.new)"};
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator{folder_, error})
-        if (entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), unfinished))
+        if (entry.is_regular_file(error) && is_unfinished(entry.path().filename().string()))
             std::filesystem::remove(entry.path(), error);
 }
 
