@@ -8,7 +8,7 @@ namespace murk {
 inline int* ammunition_of(State& state, Gun gun) {
     if (gun == Gun::none) return nullptr;
     const std::optional<Magazine>& magazine = row_of(gun).magazine;
-    return magazine ? &(state.*magazine->rounds) : nullptr;
+    return magazine ? &(state.*magazine->rounds.value) : nullptr;
 }
 
 /// Those whose rows give them a counter.
@@ -22,7 +22,7 @@ inline std::vector<Gun> guns_with_ammunition() {
 inline void empty_all_guns_but(State& state, Gun spared) {
     for (const GunRow& row : every_gun())
         if (const std::optional<Magazine>& magazine = row.magazine; magazine && row.gun != spared)
-            state.*magazine->rounds = 0;
+            state.*magazine->rounds.value = 0;
 }
 
 } // namespace murk

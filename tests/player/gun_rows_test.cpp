@@ -37,12 +37,12 @@ TEST(GunRows, EachIsRefilledAndCappedByItsRow) {
             EXPECT_EQ(ammunition_of(field.state(), row.gun), nullptr);
             continue;
         }
-        int& rounds = field.state().*magazine->rounds;
+        int& rounds = field.state().*magazine->rounds.value;
         EXPECT_EQ(rounds, 1 + row.refills.value.from_ammunition_drop);
         rounds = magazine->most;
-        EXPECT_EQ(field.run().state().*magazine->rounds, magazine->most);
+        EXPECT_EQ(field.run().state().*magazine->rounds.value, magazine->most);
         rounds = magazine->most + 1;
-        EXPECT_EQ(field.run().state().*magazine->rounds, magazine->falls_back_to);
+        EXPECT_EQ(field.run().state().*magazine->rounds.value, magazine->falls_back_to);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(GunRows, EachSaleStandsInThePauseShopAndHandsOverWhatItsRowSays) {
         play.click(Kind::pause).click(sale->button).click(sale->question.yes);
         EXPECT_EQ(play.saved("zombiebuckz"), 0);
         EXPECT_EQ(play.state().gun, row.gun);
-        EXPECT_EQ(play.state().*row.magazine.value->rounds, sale->rounds);
+        EXPECT_EQ(play.state().*row.magazine.value->rounds.value, sale->rounds);
         EXPECT_EQ(play.times_played(row.voice.value.value()), 1);
     }
 }

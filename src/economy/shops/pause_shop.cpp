@@ -20,7 +20,7 @@ void hand_over_gun(Object& seller, Gun gun) {
     state.gun = gun;
     empty_all_guns_but(state, gun);
     int& held = *ammunition_of(state, gun);
-    held = sale.adds_up ? held + sale.rounds : sale.rounds;
+    held = sale.adds_up ? held + sale.rounds : sale.rounds.value;
 }
 
 /// The first weapon offer points at the rifle.

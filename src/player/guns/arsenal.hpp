@@ -3,6 +3,7 @@
 #include "catalog/kind.hpp"
 #include "catalog/sound.hpp"
 #include "catalog/sprite.hpp"
+#include "shell/given.hpp"
 #include "shell/question.hpp"
 #include "shell/state.hpp"
 
@@ -12,19 +13,6 @@
 #include <stdexcept>
 
 namespace murk {
-
-/// A field that every row must give: a row that leaves it out does not compile.
-template <class Value>
-struct Given {
-    template <class From>
-    // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload): a plain value.
-    constexpr Given(From&& from) : value(std::forward<From>(from)) {}
-
-    // NOLINTNEXTLINE(google-explicit-constructor): and is read as one.
-    constexpr operator const Value&() const { return value; }
-
-    Value value;
-};
 
 /// The turns off the aim, in degrees, of which a projectile takes one at equal odds.
 using Spread = std::span<const double>;
@@ -40,14 +28,14 @@ struct GunRules {
 
     Given<Sprite> idle_pose;
     Given<Sprite> firing_pose;
-    int pose_frames = 0;
-    int period = 0; ///< Of the fire clock.
+    Given<int> pose_frames;
+    Given<int> period; ///< Of the fire clock.
     Action action = Action::single;
-    Vec muzzle; ///< In the unturned pose.
+    Given<Vec> muzzle; ///< In the unturned pose.
 
     Given<Kind> projectile;
-    std::span<const Spread> spreads; ///< One for each projectile of a shot.
-    double speed = 0;
+    Given<std::span<const Spread>> spreads; ///< One for each projectile of a shot.
+    Given<double> speed;
     double speed_on_phones = speed;
     bool has_tracer = false;
 
@@ -60,35 +48,35 @@ struct GunRules {
 
 /// The counter of a gun that can run dry. Above `most`, it falls back to `falls_back_to`.
 struct Magazine {
-    int State::*rounds;
-    int most;
-    int falls_back_to;
+    Given<int State::*> rounds;
+    Given<int> most;
+    Given<int> falls_back_to;
 };
 
 /// The rounds that come from elsewhere than the gun's own drop.
 struct Refills {
-    int from_ammunition_drop;
-    int from_ammunition_box; ///< In the pause shop.
+    Given<int> from_ammunition_drop;
+    Given<int> from_ammunition_box; ///< In the pause shop.
 };
 
 /// What lies on the floor to be picked up, and the rounds that it pays.
 struct GunDrop {
-    Kind kind;
-    Sprite look;
-    bool is_small;
-    int rounds;
-    Kind lesson; ///< The shooting range's copy, which lasts.
-    int lesson_rounds;
+    Given<Kind> kind;
+    Given<Sprite> look;
+    Given<bool> is_small;
+    Given<int> rounds;
+    Given<Kind> lesson; ///< The shooting range's copy, which lasts.
+    Given<int> lesson_rounds;
 };
 
 /// How the pause shop sells it: the button, the price in bones and the question, and what it hands over.
 struct Sale {
-    Kind button;
-    Sprite picture;
-    int price;
-    Question question;
-    int rounds;
-    bool adds_up; ///< To the rounds held, which the others replace.
+    Given<Kind> button;
+    Given<Sprite> picture;
+    Given<int> price;
+    Question question; ///< Whose names are all given.
+    Given<int> rounds;
+    Given<bool> adds_up; ///< To the rounds held, which the others replace.
 };
 
 /// All that makes one gun.

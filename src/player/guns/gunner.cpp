@@ -78,9 +78,10 @@ void Gunner::fire(const GunRules& gun, double aim) {
     sprite = gun.firing_pose;
     arm(pose_reset, gun.pose_frames);
 
-    for (const Spread spread : gun.spreads) {
+    for (const Spread spread : gun.spreads.value) {
         const double heading = aim + random().pick(spread);
-        Instance& shot = launch(gun.projectile, heading, on_windows() ? gun.speed : gun.speed_on_phones);
+        Instance& shot =
+            launch(gun.projectile, heading, on_windows() ? gun.speed.value : gun.speed_on_phones);
         World::as<PointBlank>(shot).fire_from(position);
         if (gun.has_tracer) launch(Kind::pistoldrawing, heading, tracer_speed);
     }
