@@ -14,7 +14,7 @@ class LockReleaser final : public Object {
 
 } // namespace
 
-void DialogLock::free_soon(const World& world) const {
+void DialogLock::free_soon(World& world) const {
     constexpr int lock_release_delay = 30;
     world.each(Kind::buttonreset, [](Instance& releaser) { releaser.arm(release, lock_release_delay); });
 }

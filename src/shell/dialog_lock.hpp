@@ -15,7 +15,7 @@ public:
     void free() { is_held_ = false; }
     /// 30 frames after the last call, through the room's lock releasers, so that the release of the
     /// click that closed a dialog cannot act on the button beneath it. A room without one stays locked.
-    void free_soon(const World& world) const;
+    void free_soon(World& world) const;
 
 private:
     bool is_held_ = false;

@@ -59,10 +59,8 @@ class Bats final : public Object {
 
 void add_scenery(Kinds& kinds) {
     for (const Kind wall : {Kind::object18, Kind::wall_topbottom})
-        kinds.add<Wall>(wall, {.sprite = Sprite::wall_tile,
-                               .touches = {Kind::obj_bullet_pistol, Kind::obj_bullet_shot,
-                                           Kind::obj_bullet_assult, Kind::obj_bullet_ray},
-                               .visible = false});
+        kinds.add<Wall>(wall,
+                        {.sprite = Sprite::wall_tile, .touches = {Kind::stopped_by_walls}, .visible = false});
     for (const auto& [kind, strips, front] : overlays)
         kinds.add<Overlay>(kind, {.sprite = strips, .depth = Depth::walls}, front);
     // Over the remains, which they thus seem to swallow.

@@ -25,13 +25,15 @@ struct Ballistics {
     double rumble = 0;
     int rumble_frames = 0;
     double width = 6;
+    bool passes_walls = false;
 };
 
 // The pistol is held well off the line of sight: a wide bullet still hits the mouse that is aimed at.
 constexpr Ballistics pistol_bullet{Kind::obj_bullet_pistol, 30, 10, 0.2, 3, 11};
 constexpr Ballistics rifle_bullet{Kind::obj_bullet_assult, 30, 10, 0.15, 3};
 constexpr Ballistics pellet{Kind::obj_bullet_shot, 5, 5};
-constexpr Ballistics tracer{Kind::pistoldrawing, 10, 10};
+constexpr Ballistics tracer{
+    .kind = Kind::pistoldrawing, .life = 10, .streak_frames = 10, .passes_walls = true};
 constexpr Ballistics ray_bolt{Kind::obj_bullet_ray, 30, 0, 0.4, 5, 16};
 
 /// Too fast to be seen as more than a streak, and to be caught by a mask of its own size: its mask
@@ -162,13 +164,16 @@ void add_projectile(Kinds& kinds, const Ballistics& ballistics) {
                      {.sprite = Sprite::projectile_flight,
                       .depth = Depth::streak,
                       .touches = victims_of(ballistics.kind),
-                      .families = {Kind::shots}},
+                      .families = ballistics.passes_walls ? std::vector{Kind::shots}
+                                                          : std::vector{Kind::shots, Kind::stopped_by_walls}},
                      &ballistics);
 }
 
 } // namespace
 
 void add_projectiles(Kinds& kinds) {
+    // What the arena's walls stop: every projectile but the tracer.
+    kinds.add(Kind::stopped_by_walls, {});
     add_projectile<Bullet>(kinds, pistol_bullet);
     add_projectile<Bullet>(kinds, rifle_bullet);
     add_projectile<Projectile>(kinds, pellet);
