@@ -129,15 +129,21 @@ Vec Autopilot::best_step(Vec player) const {
     };
     add_cost([&](Vec place) { return length(goal - place) / 400; });
     add_cost([&](Vec place) { return length(open_floor.nearest_to(place) - place); });
-    for (const auto& danger : dangers)
-        play_.world().each(danger.kind, [&](const Instance& source) {
-            const Shape soon = source.shape().moved(source.velocity() * 5);
-            if (soon.distance_to(player) > danger.range + look_ahead) return;
-            add_cost([&](Vec place) {
-                const double closeness = std::max(1 - soon.distance_to(place) / danger.range, 0.0);
-                return 3 * danger.weight * closeness * closeness;
-            });
+    const auto shun = [&](const Danger& danger, const Instance& source) {
+        const Shape soon = source.shape().moved(source.velocity() * 5);
+        if (soon.distance_to(player) > danger.range + look_ahead) return;
+        add_cost([&](Vec place) {
+            const double closeness = std::max(1 - soon.distance_to(place) / danger.range, 0.0);
+            return 3 * danger.weight * closeness * closeness;
         });
+    };
+    for (const auto& danger : dangers)
+        play_.world().each(danger.kind, [&](const Instance& source) { shun(danger, source); });
+    // A zombie that the table does not know yet is shunned as a walker is.
+    play_.world().each(Kind::zombies, [&](const Instance& zombie) {
+        if (std::ranges::none_of(dangers, [&](const Danger& danger) { return zombie.is(danger.kind); }))
+            shun({zombie.kind(), dangers[0].range}, zombie);
+    });
     return steps[std::ranges::min_element(costs) - costs.begin()];
 }
 
