@@ -11,14 +11,6 @@ inline int* ammunition_of(State& state, Gun gun) {
     return magazine ? &(state.*magazine->rounds.value) : nullptr;
 }
 
-/// Those whose rows give them a counter.
-inline std::vector<Gun> guns_with_ammunition() {
-    std::vector<Gun> guns;
-    for (const GunRow& row : every_gun())
-        if (row.magazine.value) guns.push_back(row.gun);
-    return guns;
-}
-
 inline void empty_all_guns_but(State& state, Gun spared) {
     for (const GunRow& row : every_gun())
         if (const std::optional<Magazine>& magazine = row.magazine; magazine && row.gun != spared)

@@ -99,6 +99,16 @@ TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
         spun.spawn(Kind::obj_bossspinning_hit, at);
         spun.add(zombie, at + Vec{5, 0});
         EXPECT_EQ(spun.run().exists(zombie), under.spin != Spun::torn);
+
+        // Boss 2's body shoves aside only those whose row says so: beside it, they stand elsewhere.
+        const auto place_after_a_frame = [&](bool beside_body) {
+            Field arena;
+            if (beside_body) arena.spawn(Kind::obj_bosssolid_hbox, at);
+            const Body& body = arena.add(zombie, at + Vec{5, 0});
+            arena.run();
+            return body.position;
+        };
+        EXPECT_EQ(place_after_a_frame(true) != place_after_a_frame(false), under.shoved_by_body);
     }
 }
 

@@ -12,7 +12,7 @@ TEST(GunRows, EachDropAndLessonHandsOverItsGunWithItsRoundsAndEmptiesTheRest) {
     for (const GunRow& row : every_gun()) {
         const std::optional<GunDrop>& drop = row.drop;
         if (!drop) continue;
-        SCOPED_TRACE(Message{} << index_of(row.gun.value));
+        SCOPED_TRACE(Message{} << "the gun that fires " << row.rules.value.projectile.value);
         for (const auto& [kind, rounds] :
              {std::pair{drop->kind, drop->rounds}, {drop->lesson, drop->lesson_rounds}}) {
             Field field;
@@ -28,7 +28,7 @@ TEST(GunRows, EachDropAndLessonHandsOverItsGunWithItsRoundsAndEmptiesTheRest) {
 
 TEST(GunRows, EachIsRefilledAndCappedByItsRow) {
     for (const GunRow& row : every_gun()) {
-        SCOPED_TRACE(Message{} << index_of(row.gun.value));
+        SCOPED_TRACE(Message{} << "the gun that fires " << row.rules.value.projectile.value);
         const std::optional<Magazine>& magazine = row.magazine;
         Field field;
         field.give(row.gun, 1);
@@ -49,7 +49,7 @@ TEST(GunRows, EachIsRefilledAndCappedByItsRow) {
 TEST(GunRows, EachShowsItsIconAndFiresItsProjectileFromItsPose) {
     const RoomLayout hud{arena_size, no_sprite, {{Kind::whatgunis, {500, 500}}}};
     for (const GunRow& row : every_gun()) {
-        SCOPED_TRACE(Message{} << index_of(row.gun.value));
+        SCOPED_TRACE(Message{} << "the gun that fires " << row.rules.value.projectile.value);
         Play play{{}, Room::PlayroomPC, {.layout = hud}};
         play.state().gun = row.gun;
         EXPECT_TRUE(play.run().shows(row.icon));
@@ -69,7 +69,7 @@ TEST(GunRows, EachSaleStandsInThePauseShopAndHandsOverWhatItsRowSays) {
     for (const GunRow& row : every_gun()) {
         const std::optional<Sale>& sale = row.sale;
         if (!sale) continue;
-        SCOPED_TRACE(Message{} << index_of(row.gun.value));
+        SCOPED_TRACE(Message{} << "the gun that fires " << row.rules.value.projectile.value);
         Play play{{.firstgun = 1, .firstpause = 1, .zombiebucks = 1.0 * sale->price}, Room::PlayroomPC};
         play.click(Kind::pause).click(sale->button).click(sale->question.yes);
         EXPECT_EQ(play.saved("zombiebuckz"), 0);

@@ -7,6 +7,14 @@
 
 namespace murk {
 
+/// Those whose rows give them a counter.
+inline std::vector<Gun> guns_with_ammunition() {
+    std::vector<Gun> guns;
+    for (const GunRow& row : every_gun())
+        if (row.magazine.value) guns.push_back(row.gun);
+    return guns;
+}
+
 struct FieldSetup {
     Saved save;
     Device device = Device::windows;
