@@ -14,6 +14,7 @@ struct Outcome {
     double score = 0;
     int stains = 0;
     bool is_stopped = false;
+    bool is_killed = false;  ///< Gone at once.
     std::vector<int> thrown; ///< Of each kind in `sprays`.
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
@@ -55,8 +56,10 @@ Outcome strike(Kind shot, Kind victim, int level) {
 
     const double health = victim == Kind::objplay_weapon ? 0 : health_of(field, target);
     const int stains = field.count(Kind::object34);
-    Outcome outcome{.is_stopped = field.hit(target, shot)};
-    outcome.damage = victim == Kind::objplay_weapon ? 0 : health - health_of(field, target);
+    const Handle<> kept{target};
+    Outcome outcome{.is_stopped = field.hit(target, shot), .is_killed = kept.get() == nullptr};
+    outcome.damage =
+        victim == Kind::objplay_weapon || outcome.is_killed ? 0 : health - health_of(field, target);
     outcome.score = field.state().levelscore;
     outcome.stains = field.count(Kind::object34) - stains;
     for (const Spray& spray : sprays)
@@ -74,6 +77,7 @@ Outcome as_the_row_says(const Hurt* hurt) {
     outcome.score = hurt->score;
     outcome.stains = hurt->stains;
     outcome.is_stopped = hurt->stops || (throws & Impact::ends) != 0;
+    outcome.is_killed = hurt->kills;
     return outcome;
 }
 
@@ -104,6 +108,7 @@ TEST(Hurts, EveryRowDoesToItsVictimsWhatItSays) {
             EXPECT_EQ(outcome.score, expected.score);
             EXPECT_EQ(outcome.stains, expected.stains);
             EXPECT_EQ(outcome.is_stopped, expected.is_stopped);
+            EXPECT_EQ(outcome.is_killed, expected.is_killed);
             EXPECT_EQ(outcome.thrown, expected.thrown);
         }
     }

@@ -70,8 +70,7 @@ constexpr Shove big_shoves[]{
     {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}, flung_by_spin};
 constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
 
-constexpr Kind explosions[]{Kind::canhitbox};
-constexpr Kind walker_contacts[]{Kind::canhitbox, Kind::obj_mace, Kind::hitbox_objplayer};
+constexpr Kind walker_contacts[]{Kind::obj_mace, Kind::hitbox_objplayer};
 
 // Remains
 
@@ -117,7 +116,6 @@ constexpr Breed walker2{
     .lunge = lurch,
     .shoves = walker2_shoves,
     .healths = walker2_healths,
-    .other_contacts = explosions,
     .harm = {.reach = 50, .damage = 1.9},
     .falls_in_pits = true,
     .holds_up = Holds::cornered_waves,
@@ -136,7 +134,6 @@ constexpr Breed mouse{
     .lunge = lurch,
     .shoves = mouse_shoves,
     .healths = mouse_healths,
-    .other_contacts = explosions,
     .harm = {.reach = 60, .damage = 1},
     .popup = Kind::obj_50pts,
     .remains = {.pieces = mouse_corpse, .fires = fire_triple},
@@ -162,7 +159,6 @@ constexpr Breed big_walker{
     .lunge = lurch,
     .shoves = big_shoves,
     .healths = big_healths,
-    .other_contacts = explosions,
     .harm = {.reach = 50, .damage = 2},
     .under_bosses = {.walk = both},
     .kill_score = 500,

@@ -86,11 +86,10 @@ void Zombie::on_touch(Instance& other) {
         push_apart(other, shove->who, shove->stride);
     else if (const Hurt* hurt = hurt_of(other, *this, state().level); hurt && hurt->is_felt())
         suffer(*hurt, other);
-    else if (other.kind() == Kind::canhitbox)
-        blow_up();
 }
 
 void Zombie::suffer(const Hurt& hurt, Instance& shot) {
+    if (hurt.kills) return blow_up();
     state().levelscore += hurt.score;
     if (!hurt.harmless_above || position.y > -5) healthzom -= hurt.damage.times(state().statdamage);
     if (hurt.stops) shot.destroy();

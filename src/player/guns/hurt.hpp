@@ -55,11 +55,12 @@ struct Hurt {
     Range levels;                ///< For victims that grow harder in later fights.
     bool harmless_above = false; ///< No damage while the victim is above the room.
     bool clangs = false;         ///< The victim rings out.
+    bool kills = false;          ///< The victim is blown apart at once, whatever its health.
 
     /// Whether the victim does anything about it.
     [[nodiscard]] constexpr bool is_felt() const {
         return damage.fixed != 0 || damage.scaled != 0 || score != 0 || stains != 0 || stops ||
-               flinch != Flinch::none || clangs;
+               flinch != Flinch::none || clangs || kills;
     }
 };
 

@@ -139,6 +139,11 @@ constexpr Hurt dent(Kind shot, Kind victim, double damage, int score, int throws
 using enum Flinch;
 
 // A row for a kind comes before a row for its family, which it overrides.
+/// A can's blast tears a zombie apart.
+constexpr Hurt blast_on(Kind zombie) {
+    return {.shot = explosion, .victim = zombie, .kills = true};
+}
+
 constexpr Hurt hurts[]{
     hit(pistol, Kind::zombiewalker, scaled(7), wound),
     hit(pellet, Kind::zombiewalker, scaled(10), wound),
@@ -205,6 +210,11 @@ constexpr Hurt hurts[]{
     on_boss1(flame, 0.008, 1, 0, false, freed),
     on_boss1(explosion, 1.5, 0, 0, false, none),
     on_boss1(explosion, 1.5, 0, 0, false, none, 0, Kind::obj_Boss_run),
+    blast_on(Kind::zombiewalker),
+    blast_on(Kind::zombiewalker2),
+    blast_on(Kind::zombiewalker_big),
+    blast_on(Kind::zombiemouse),
+    blast_on(Kind::zombiemouse2),
     strike(pellet, Kind::obj_Boss_run, wound),
 
     strike(pistol, Kind::obj_bossspinning_hit, glance),
