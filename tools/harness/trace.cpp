@@ -21,7 +21,7 @@ void Trace::operator()(const DrawRect& it) {
 
 void Trace::operator()(const DrawText& it) {
     texts.push_back(it.text);
-    note(it.at.x, it.at.y, it.pen.font, it.pen.align);
+    note(it.at.x, it.at.y, it.pen.font, it.pen.align, it.max_width, it.spread);
     note_colour(it.pen.colour, it.pen.alpha);
 }
 
@@ -44,9 +44,13 @@ std::uint64_t Trace::digest() const {
 
 Trace trace_of(Play& play) {
     Trace trace;
-    trace.note_area(play.world().picture().view);
-    for (const DrawCommand& command : play.world().picture().commands)
+    const DrawList& picture = play.world().picture();
+    trace.note_area(picture.view);
+    trace.note(picture.has_own_pointer, picture.soft.first, picture.soft.end, picture.soft.resolution);
+    for (const DrawCommand& command : picture.commands)
         std::visit(trace, command);
+    for (const HeadlessAudio::Call& call : play.host.audio.calls_of_last_frame())
+        trace.note(call.verb, call.sound, call.amount, call.milliseconds);
 
     const State& state = play.state();
     trace.note(play.room(), state.level, state.levelscore, state.health, state.gun, state.zombiecoins,

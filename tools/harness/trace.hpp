@@ -4,7 +4,7 @@
 
 namespace murk {
 
-/// Everything that a frame shows and leaves behind, as numbers and texts.
+/// Everything that a frame shows, plays and leaves behind, as numbers and texts.
 struct Trace {
     std::vector<double> numbers;
     std::vector<std::string> texts;
