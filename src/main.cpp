@@ -97,7 +97,8 @@ int main() {
             return 1;
         }
         if (lock.claim() == murk::FolderLock::Claim::held)
-            murk::DiskFiles{save_folder}.remove_unfinished_files();
+            murk::DiskFiles{save_folder}.remove_unfinished_files(
+                {murk::settings_file_name, murk::BoardServiceStandIn::file_name});
         murk::Application{log, save_folder}.run();
         return 0;
     } catch (const std::exception& error) {

@@ -104,15 +104,36 @@ TEST_F(DiskFilesTest, ASaveThroughALinkReachesItsTargetAndADanglingLinkGetsAFres
     EXPECT_EQ(files.read("save").text, "fresh");
 }
 
-TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersLeftUnfinished) {
-    for (const char* name : {"save.4242.new", "save.7.new", "save.new", "notes.txt", "save.x.new"})
+// A killed writer leaves its unfinished text beside the file, or beside the file that its link leads to.
+TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersOfItsOwnFilesLeftUnfinishedAndNothingElse) {
+    const ScratchFolder synced;
+    DiskFiles elsewhere{synced.path()};
+    const auto names_left = [](const std::string& path) {
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator{path})
+            left.insert(entry.path().filename().string());
+        return left;
+    };
+    for (const char* name :
+         {"game_settings.ini.4242.new", "score_boards.ini.7.new", "game_settings.ini.new",
+          "game_settings.ini.x.new", "game_settings.ini.1.2.new", "xgame_settings.ini.5.new",
+          "notes.2024.new", "photo.1.new", "backup.ini.99.new", ".1.new"})
         ASSERT_TRUE(files.write(name, "text"));
-    files.remove_unfinished_files();
+    std::filesystem::create_directory(folder.path() + "/score_boards.ini.8.new");
+    for (const char* name : {"boards.ini", "boards.ini.31.new", "boards.ini.new", "notes.1.new", "diary"})
+        ASSERT_TRUE(elsewhere.write(name, "text"));
+    std::filesystem::create_symlink(synced.path() + "/boards.ini", folder.path() + "/score_boards.ini");
+    std::filesystem::create_symlink(synced.path() + "/diary", folder.path() + "/game_settings.ini.9.new");
 
-    std::set<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator{folder.path()})
-        left.insert(entry.path().filename().string());
-    EXPECT_THAT(left, testing::ElementsAre("notes.txt", "save.new", "save.x.new"));
+    files.remove_unfinished_files({"game_settings.ini", "score_boards.ini"});
+    EXPECT_THAT(names_left(folder.path()),
+                testing::UnorderedElementsAre(
+                    "game_settings.ini.new", "game_settings.ini.x.new", "game_settings.ini.1.2.new",
+                    "xgame_settings.ini.5.new", "notes.2024.new", "photo.1.new", "backup.ini.99.new",
+                    ".1.new", "score_boards.ini.8.new", "score_boards.ini", "game_settings.ini.9.new"));
+    EXPECT_THAT(names_left(synced.path()),
+                testing::UnorderedElementsAre("boards.ini", "boards.ini.new", "notes.1.new", "diary"));
+    EXPECT_EQ(elsewhere.read("diary").text, "text");
 }
 
 TEST(FolderLock, OneHolderAtATimeUntilItsProcessEnds) {

@@ -43,13 +43,36 @@ private:
     int number_;
 };
 
-/// As `replace` names it: the file's own name, the writer's process, and the ending.
-[[nodiscard]] bool is_unfinished(std::string_view name) {
+/// How `replace` names the unfinished text of the file at `path`: a number and an ending after its name.
+[[nodiscard]] std::string unfinished_name(const std::string& path, pid_t number) {
+    return path + '.' + std::to_string(number) + ".new";
+}
+
+[[nodiscard]] bool is_unfinished_text_of(std::string_view entry, std::string_view file) {
     constexpr std::string_view ending = ".new";
-    if (!name.ends_with(ending)) return false;
-    name.remove_suffix(ending.size());
-    const auto process = name.substr(name.find_last_not_of("0123456789") + 1);
-    return !process.empty() && process.size() < name.size() && name[name.size() - process.size() - 1] == '.';
+    if (entry.size() < file.size() + 2 + ending.size() || !entry.starts_with(file) ||
+        !entry.ends_with(ending))
+        return false;
+    entry.remove_prefix(file.size());
+    entry.remove_suffix(ending.size());
+    return entry.front() == '.' && entry.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+/// Where the name leads, or the name itself if nothing is there yet, or only a dangling link.
+[[nodiscard]] std::string target_of(const std::string& path) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
+/// Only ordinary files, and never through a link, for anything else there is not the game's.
+void remove_unfinished_texts_of(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto name = file.filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator{file.parent_path(), error})
+        if (std::filesystem::is_regular_file(entry.symlink_status(error)) &&
+            is_unfinished_text_of(entry.path().filename().string(), name))
+            std::filesystem::remove(entry.path(), error);
 }
 
 [[nodiscard]] bool is_same_file(const struct stat& one, const struct stat& other) {
@@ -79,11 +102,11 @@ public:
     /// Through a link, the file that it leads to is replaced, so that the link stays where the
     /// player put it. The unfinished text is this process's own, for another may be saving too.
     [[nodiscard]] bool replace(std::string_view text) const {
-        const std::string target = target_path();
-        const auto unfinished = target + '.' + std::to_string(::getpid()) + ".new";
+        const std::string target = target_of(path_);
         struct stat old {};
         const bool has_old = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+        const auto unfinished = unfinished_name(target, ::getpid());
         const Descriptor file{unfinished, O_WRONLY | O_CREAT | O_TRUNC};
         if (file.is_open() && (!has_old || file.take_mode(old.st_mode & 07777)) && file.put(text) &&
             std::rename(unfinished.c_str(), target.c_str()) == 0)
@@ -108,13 +131,6 @@ private:
         return true;
     }
 
-    /// Where the name leads, or the name itself if nothing is there yet, or only a dangling link.
-    [[nodiscard]] std::string target_path() const {
-        std::error_code error;
-        const auto target = std::filesystem::canonical(path_, error);
-        return error ? path_ : target.string();
-    }
-
     std::string path_;
     struct stat status_ {}; ///< Of the open file, as last looked at.
     std::optional<Descriptor> open_;
@@ -130,11 +146,12 @@ DiskFiles::File& DiskFiles::file(std::string_view name) {
     return *known->second;
 }
 
-void DiskFiles::remove_unfinished_files() const {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator{folder_, error})
-        if (entry.is_regular_file(error) && is_unfinished(entry.path().filename().string()))
-            std::filesystem::remove(entry.path(), error);
+void DiskFiles::remove_unfinished_files(std::initializer_list<std::string_view> names) const {
+    for (const auto name : names) {
+        const auto own = folder_ + '/' + std::string{name};
+        remove_unfinished_texts_of(own);
+        if (const auto target = target_of(own); target != own) remove_unfinished_texts_of(target);
+    }
 }
 
 FileContent DiskFiles::read(std::string_view name) {

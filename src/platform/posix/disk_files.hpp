@@ -2,6 +2,7 @@
 
 #include "platform/ports/files.hpp"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -17,9 +18,10 @@ public:
     [[nodiscard]] FileContent read(std::string_view name) override;
     [[nodiscard]] bool write(std::string_view name, std::string_view text) override;
 
-    /// Each process writes through an unfinished file of its own, which a process killed meanwhile
-    /// leaves behind. For the one that owns the folder, while no other is writing.
-    void remove_unfinished_files() const;
+    /// Each process writes through an unfinished file of its own, beside the file or the file that its
+    /// link leads to, which a process killed meanwhile leaves behind. Clears those of the files named,
+    /// and nothing else, for the one that owns the folder, while no other is writing.
+    void remove_unfinished_files(std::initializer_list<std::string_view> names) const;
 
 private:
     class File;
