@@ -104,6 +104,26 @@ TEST_F(DiskFilesTest, ASaveThroughALinkReachesItsTargetAndADanglingLinkGetsAFres
     EXPECT_EQ(files.read("save").text, "fresh");
 }
 
+// A link planted under the name of the unfinished text, after the start, would take the save out of the
+// folder.
+TEST_F(DiskFilesTest, ASaveLeavesAloneWhatIsPlantedUnderTheNameOfItsUnfinishedText) {
+    const ScratchFolder elsewhere;
+    DiskFiles theirs{elsewhere.path()};
+    ASSERT_TRUE(theirs.write("diary", "theirs"));
+    ::chmod((elsewhere.path() + "/diary").c_str(), 0644);
+    ASSERT_TRUE(files.write("save", "old"));
+    const auto planted = folder.path() + "/save." + std::to_string(::getpid()) + ".new";
+    std::filesystem::create_symlink(elsewhere.path() + "/diary", planted);
+
+    ASSERT_TRUE(files.write("save", "a longer text than the old"));
+    EXPECT_EQ(theirs.read("diary").text, "theirs");
+    EXPECT_EQ(std::filesystem::status(elsewhere.path() + "/diary").permissions(),
+              std::filesystem::perms{0644});
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() + "/save"));
+    EXPECT_EQ(files.read("save").text, "a longer text than the old");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+}
+
 // A killed writer leaves its unfinished text beside the file, or beside the file that its link leads to.
 TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersOfItsOwnFilesLeftUnfinishedAndNothingElse) {
     const ScratchFolder synced;

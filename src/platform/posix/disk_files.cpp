@@ -17,6 +17,8 @@ constexpr off_t largest_file = 1 << 20;
 constexpr std::size_t page_size = 4096;
 /// The save may hold the board's tokens: what the game creates is the player's alone.
 constexpr mode_t private_file = 0600;
+/// How many names an unfinished text may try, when something is already under the first.
+constexpr pid_t unfinished_names = 16;
 
 class Descriptor {
 public:
@@ -106,12 +108,22 @@ public:
         struct stat old {};
         const bool has_old = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-        const auto unfinished = unfinished_name(target, ::getpid());
-        const Descriptor file{unfinished, O_WRONLY | O_CREAT | O_TRUNC};
-        if (file.is_open() && (!has_old || file.take_mode(old.st_mode & 07777)) && file.put(text) &&
-            std::rename(unfinished.c_str(), target.c_str()) == 0)
-            return true;
-        ::unlink(unfinished.c_str());
+        const pid_t own = ::getpid();
+        for (pid_t number = own; number < own + unfinished_names; ++number) {
+            const auto unfinished = unfinished_name(target, number);
+            // Made only where nothing is, and never through a link: what is planted under the name,
+            // a link out of the folder or another's file, is left as it is, and the next name is tried.
+            const Descriptor file{unfinished, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
+            if (!file.is_open()) {
+                if (errno == EEXIST) continue;
+                return false;
+            }
+            if ((!has_old || file.take_mode(old.st_mode & 07777)) && file.put(text) &&
+                std::rename(unfinished.c_str(), target.c_str()) == 0)
+                return true;
+            ::unlink(unfinished.c_str());
+            return false;
+        }
         return false;
     }
 
