@@ -136,6 +136,50 @@ TEST(Shots, HitWhateverClawsTheShooterButNothingBehindItsCentre) {
             }
 }
 
+/// Stands it that far from the player along the aim, too tough to die. Whatever stands there should
+/// have come before the shot, as in play, or it would meet the shot after everything older.
+Body& stand_off(Field& field, Body& body, double aim, double distance) {
+    body.position = body.start_position = field.player().position + along(aim, distance);
+    body.healthzom = 1000;
+    return body;
+}
+
+// A shot's first frame meets what it touches in order from the shooter's centre, not from the muzzle:
+// what claws the player takes the shot that would otherwise pass it for a zombie just ahead.
+TEST(Shots, StopAtWhatClawsTheShooterBeforeWhatStandsPastTheMuzzle) {
+    for (const auto [gun, kind] : firearms)
+        for (const double aim : {0, 45, 100, 210, 315})
+            for (const double beyond : {77, 86, 95}) {
+                Field field;
+                Body& clawing = field.add(Kind::zombiewalker);
+                Body& ahead = field.add(Kind::zombiewalker);
+                fire(field, gun, kind, aim);
+                stand_off(field, clawing, aim, 20);
+                stand_off(field, ahead, aim, beyond);
+                run_pinned(field, {&clawing, &ahead}, 1);
+
+                EXPECT_TRUE(clawing.healthzom < 1000 && ahead.healthzom == 1000)
+                    << kind << " at " << aim << " degrees, the second " << beyond << " px out";
+            }
+}
+
+// The walls stop the bolt, but not before it has burnt a walker pressed between them and the player.
+TEST(RayGun, BurnsAWalkerSqueezedBetweenThePlayerAndAWall) {
+    for (const double aim : {0, 90, 180, 270})
+        for (const double wall_gap : {30, 45}) {
+            Field field;
+            Body& wall = field.add(Kind::object18);
+            Body& walker = field.add(Kind::zombiewalker);
+            fire(field, Gun::ray, Kind::obj_bullet_ray, aim);
+            field.destroy_all(Kind::obj_raysparky);
+            stand_off(field, wall, aim, wall_gap + wall.shape().half.x);
+            stand_off(field, walker, aim, wall_gap / 2);
+            run_pinned(field, {&walker, &wall}, 1);
+
+            EXPECT_LT(walker.healthzom, 1000) << aim << " degrees, the wall " << wall_gap << " px out";
+        }
+}
+
 // Reaching back to the shooter takes nothing from how far ahead a shot reaches in that frame.
 TEST(Shots, ReachAsFarAheadAsTheirOwnMasks) {
     for (const auto [gun, kind] : every_gun)

@@ -17,7 +17,7 @@ struct Reply;
 /// Where an instance is, how it moves and how it looks: what a change of kind carries over.
 struct Figure {
     Vec position;
-    Vec previous_position; ///< At the start of this frame.
+    Vec previous_position; ///< At the start of this frame; its touches are met nearest to it first.
     double speed = 0;
     double direction = 0;
     double friction = 0;

@@ -11,6 +11,9 @@ void PointBlank::reach_from_shooter(Instance& shot, double beyond) {
     const Vec end = to + along(direction_of(to - from), beyond);
     const Shape own = shot.shape();
 
+    // The flight starts there, and what it touches is met nearest to where the flight starts first: so
+    // what claws the shooter takes the shot before anything past the muzzle.
+    shot.previous_position = from;
     // The mask of a flight ends where the shot is.
     look_ = Look{shot.sprite, shot.scale, shot.angle, end - to};
     shot.position += look_->moved;

@@ -15,7 +15,8 @@ public:
 
 protected:
     /// For the first step, before the shot moves: for the touches, its mask becomes the stretch from
-    /// the shooter to where it is going, and `beyond` that, as broad as its own mask.
+    /// the shooter to where it is going, and `beyond` that, as broad as its own mask; and it meets what it
+    /// touches in order from the shooter.
     void reach_from_shooter(Instance& shot, double beyond = 0);
     /// After the touches, for a shot whose own look is not that of its flight: gives it back.
     void look_as_before(Instance& shot);
