@@ -14,6 +14,7 @@
 #include "runend/local_boards.hpp"
 #include "shell/object.hpp"
 
+#include <optional>
 #include <thread>
 
 namespace murk {
@@ -24,7 +25,8 @@ constexpr const char* application_name = "murkvandel";
 /// The game on its real hosts.
 class Application {
 public:
-    Application(Log& log, const std::string& save_folder) : log_{log}, files_{save_folder} {}
+    Application(Log& log, const std::string& save_folder, DiskFiles::Writes writes)
+        : log_{log}, files_{save_folder, writes} {}
 
     void run() {
         for (int frames = 1; is_running(); frames = wait_for_frames()) {
@@ -79,30 +81,44 @@ private:
     Pacer pacer_{std::chrono::steady_clock::now()};
 };
 
+/// Two copies on one save would each write what they alone know over the other's progress. So a second
+/// copy closes, and one that cannot tell whether it is the second plays without saving.
+std::optional<DiskFiles::Writes> writes_allowed(FolderLock::Claim claim, Log& log) {
+    switch (claim) {
+    case FolderLock::Claim::held: return DiskFiles::Writes::allowed;
+    case FolderLock::Claim::held_elsewhere:
+        log.write(application_name + std::string{": already running, so this copy leaves the save alone"});
+        show_message_box("Murkvandel is already running",
+                         "Only one copy at a time can keep your progress, so this one closes.");
+        return std::nullopt;
+    case FolderLock::Claim::impossible: break;
+    }
+    log.write(application_name +
+              std::string{": the save cannot be locked, so this copy plays without saving"});
+    show_message_box("Murkvandel cannot lock its save",
+                     "Another copy could save over it unseen, so this one plays without saving.");
+    return DiskFiles::Writes::refused;
+}
+
 } // namespace
 } // namespace murk
 
 int main() {
-    murk::give_large_blocks_back_at_once();
-    murk::ErrorStreamLog log;
+    using namespace murk;
+    give_large_blocks_back_at_once();
+    ErrorStreamLog log;
     try {
-        const auto save_folder = murk::find_save_folder(murk::application_name);
-        // Two copies on one save would each write what they alone know over the other's progress.
-        const murk::FolderLock lock{save_folder};
-        if (lock.claim() == murk::FolderLock::Claim::held_elsewhere) {
-            log.write(murk::application_name +
-                      std::string{": already running, so this copy leaves the save alone"});
-            murk::show_message_box("Murkvandel is already running",
-                                   "Only one copy at a time can keep your progress, so this one closes.");
-            return 1;
-        }
-        if (lock.claim() == murk::FolderLock::Claim::held)
-            murk::DiskFiles{save_folder}.remove_unfinished_files(
-                {murk::settings_file_name, murk::BoardServiceStandIn::file_name});
-        murk::Application{log, save_folder}.run();
+        const auto save_folder = find_save_folder(application_name);
+        const FolderLock lock{save_folder};
+        const auto writes = writes_allowed(lock.claim(), log);
+        if (!writes) return 1;
+        if (*writes == DiskFiles::Writes::allowed)
+            DiskFiles{save_folder}.remove_unfinished_files(
+                {settings_file_name, BoardServiceStandIn::file_name});
+        Application{log, save_folder, *writes}.run();
         return 0;
     } catch (const std::exception& error) {
-        log.write(murk::application_name + std::string{": "} + error.what());
+        log.write(application_name + std::string{": "} + error.what());
         return 1;
     }
 }

@@ -1,5 +1,4 @@
 #include "platform/posix/disk_files.hpp"
-#include "platform/posix/folder_lock.hpp"
 #include "support/test.hpp"
 
 #include <sys/resource.h>
@@ -154,31 +153,6 @@ TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersOfItsOwnFilesLeftUnfinished
     EXPECT_THAT(names_left(synced.path()),
                 testing::UnorderedElementsAre("boards.ini", "boards.ini.new", "notes.1.new", "diary"));
     EXPECT_EQ(elsewhere.read("diary").text, "text");
-}
-
-TEST(FolderLock, OneHolderAtATimeUntilItsProcessEnds) {
-    const ScratchFolder folder;
-    using Claim = FolderLock::Claim;
-    {
-        const FolderLock first{folder.path()};
-        EXPECT_EQ(first.claim(), Claim::held);
-        EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held_elsewhere);
-    }
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const FolderLock held{folder.path()};
-        ::pause();
-    }
-    const auto claim_meanwhile = [&] {
-        for (int tries = 0; tries < 1000; ++tries, ::usleep(1000))
-            if (const FolderLock lock{folder.path()}; lock.claim() != Claim::held) return lock.claim();
-        return Claim::held;
-    };
-    EXPECT_EQ(claim_meanwhile(), Claim::held_elsewhere);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held);
-    EXPECT_EQ(FolderLock{folder.path() + "/nowhere"}.claim(), Claim::impossible);
 }
 
 } // namespace

@@ -90,6 +90,49 @@ TEST_F(LongProgram, ASecondCopySaysSoAndLeavesTheSaveToTheFirst) {
     EXPECT_EQ(save_area.read(settings_file_name).text, before);
 }
 
+// No lock can be had where the folder cannot be read and the lock file is another's: such a copy could
+// be the second, so it says so and plays without saving.
+TEST_F(LongProgram, ACopyThatCannotLockTheSaveSaysSoAndPlaysWithoutSaving) {
+    std::filesystem::create_directory(desk.save_folder());
+    const std::string before = "[Settings]\nzombiecoins=15\n";
+    ASSERT_TRUE(save_area.write(settings_file_name, before));
+    ASSERT_TRUE(save_area.write("running.lock", ""));
+    const auto folder = desk.save_folder();
+    ::chmod((folder + "/running.lock").c_str(), 0);
+    const Unprivileged player;
+    player.take(folder);
+    player.take(folder + '/' + std::string{settings_file_name});
+    ::chmod(std::filesystem::path{folder}.parent_path().c_str(), 0711);
+    ::chmod(folder.c_str(), 0300);
+
+    const ScratchFolder scratch;
+    auto command = player.command(desk.game_command());
+    command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
+    Process game{command};
+    const auto complaint = [&] { return DiskFiles{scratch.path()}.read("errors").text; };
+    desk.wait_until([&] { return !complaint().empty(); }, "the complaint");
+    EXPECT_THAT(complaint(), testing::StartsWith("murkvandel: the save cannot be locked, so this copy plays "
+                                                 "without saving\n"));
+    const auto box_is_up = [] {
+        const std::string title = "Murkvandel cannot lock its save";
+        return Process{{"sh", "-c", R"(exec xwininfo -name "$0" >/dev/null 2>&1)", title}}.wait() == 0;
+    };
+    desk.wait_until(box_is_up, "the message box");
+    desk.wait_until(
+        [&] {
+            desk.xdotool({"mousemove", "720", "310", "click", "1"});
+            return !box_is_up();
+        },
+        "the message box's OK");
+    Play mirror{{.zombiecoins = 15}, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+
+    EXPECT_EQ(game.terminate(), 0);
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(save_area.read(settings_file_name).text, before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 2);
+}
+
 TEST_F(LongProgram, WithoutADisplayOrItsDataItSaysSoInOneLine) {
     auto blind = desk.game_command();
     blind.insert(blind.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});

@@ -1,5 +1,9 @@
 #include "support/test.hpp"
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace murk {
@@ -40,6 +44,30 @@ ScratchFolder::ScratchFolder() : path_{testing::TempDir() + "murkvandel-XXXXXX"}
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+Unprivileged::Unprivileged() {
+    if (::geteuid() != 0) return;
+    const passwd* const nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) throw std::runtime_error{"there is no user nobody"};
+    nobody_.emplace(nobody->pw_uid, nobody->pw_gid);
+}
+
+void Unprivileged::take(const std::string& path) const {
+    if (nobody_ && ::lchown(path.c_str(), nobody_->first, nobody_->second) != 0)
+        throw std::runtime_error{"cannot hand " + path + " to nobody"};
+}
+
+bool Unprivileged::become() const {
+    return !nobody_ ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(nobody_->second) == 0 && ::setuid(nobody_->first) == 0);
+}
+
+std::vector<std::string> Unprivileged::command(std::vector<std::string> command) const {
+    if (nobody_)
+        command.insert(command.begin(), {"setpriv", "--reuid=" + std::to_string(nobody_->first),
+                                         "--regid=" + std::to_string(nobody_->second), "--clear-groups"});
+    return command;
 }
 
 } // namespace murk

@@ -3,8 +3,12 @@
 #include "harness/play.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/types.h>
 
 #include <iosfwd>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace murk {
 
@@ -33,6 +37,23 @@ public:
 
 private:
     std::string path_;
+};
+
+/// Someone whom the modes of files bind, as they do not bind root: where the tests run as root, that
+/// is nobody, who is handed what it needs; elsewhere, the tests' own user.
+class Unprivileged {
+public:
+    Unprivileged();
+
+    /// Makes it the owner of the file or folder.
+    void take(const std::string& path) const;
+    /// Turns the present process into it; false if that fails.
+    [[nodiscard]] bool become() const;
+    /// The command, to run as it.
+    [[nodiscard]] std::vector<std::string> command(std::vector<std::string> command) const;
+
+private:
+    std::optional<std::pair<uid_t, gid_t>> nobody_;
 };
 
 } // namespace murk

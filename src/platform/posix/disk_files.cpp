@@ -148,7 +148,7 @@ private:
     std::optional<Descriptor> open_;
 };
 
-DiskFiles::DiskFiles(std::string folder) : folder_{std::move(folder)} {}
+DiskFiles::DiskFiles(std::string folder, Writes writes) : folder_{std::move(folder)}, writes_{writes} {}
 DiskFiles::~DiskFiles() = default;
 
 DiskFiles::File& DiskFiles::file(std::string_view name) {
@@ -171,6 +171,7 @@ FileContent DiskFiles::read(std::string_view name) {
 }
 
 bool DiskFiles::write(std::string_view name, std::string_view text) {
+    if (writes_ == Writes::refused) return false;
     File& target = file(name);
     return target.overwrite_in_place(text) || target.replace(text);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ports/files.hpp"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -12,7 +13,10 @@ namespace murk {
 /// long as it is the one under its name, and a text of the same length is written over the old one.
 class DiskFiles final : public Files {
 public:
-    explicit DiskFiles(std::string folder);
+    /// A copy of the game that cannot keep the others out of the folder leaves it as it is.
+    enum class Writes : std::uint8_t { allowed, refused };
+
+    explicit DiskFiles(std::string folder, Writes writes = Writes::allowed);
     ~DiskFiles() override;
 
     [[nodiscard]] FileContent read(std::string_view name) override;
@@ -29,6 +33,7 @@ private:
     [[nodiscard]] File& file(std::string_view name);
 
     std::string folder_;
+    Writes writes_;
     std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
 };
 

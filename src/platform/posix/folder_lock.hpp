@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,7 @@ public:
     enum class Claim : std::uint8_t {
         held,
         held_elsewhere,
-        impossible, ///< No lock can be made there, so no other copy holds one either.
+        impossible, ///< No lock can be made there, so another copy could be writing unseen.
     };
 
     explicit FolderLock(const std::string& folder);
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] Claim claim() const { return claim_; }
 
 private:
-    int descriptor_ = -1;
+    std::array<int, 2> descriptors_; ///< Of the folder and of its lock file, or -1.
     Claim claim_ = Claim::impossible;
 };
 
