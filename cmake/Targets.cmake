@@ -3,7 +3,7 @@
 add_library(murk_warnings INTERFACE)
 target_compile_options(murk_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow=local -Werror
-    -Wno-missing-field-initializers) # Tables name only the fields that differ from the default.
+    -Werror=missing-field-initializers)
 
 option(MURK_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
 add_library(murk_options INTERFACE)

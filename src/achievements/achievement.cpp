@@ -45,9 +45,9 @@ struct Achievement {
     Judge judge;
     Condition condition;
     Kind badge;
-    std::optional<Kind> award;
+    std::optional<Kind> award{};
     AwardPlace place = AwardPlace::top;
-    std::optional<Kind> award_on_windows; ///< Where it differs.
+    std::optional<Kind> award_on_windows{}; ///< Where it differs.
 };
 
 template <int level>

@@ -8,13 +8,13 @@ namespace murk {
 inline int* ammunition_of(State& state, Gun gun) {
     if (gun == Gun::none) return nullptr;
     const std::optional<Magazine>& magazine = row_of(gun).magazine;
-    return magazine ? &(state.*magazine->rounds.value) : nullptr;
+    return magazine ? &(state.*magazine->rounds) : nullptr;
 }
 
 inline void empty_all_guns_but(State& state, Gun spared) {
     for (const GunRow& row : every_gun())
         if (const std::optional<Magazine>& magazine = row.magazine; magazine && row.gun != spared)
-            state.*magazine->rounds.value = 0;
+            state.*magazine->rounds = 0;
 }
 
 } // namespace murk

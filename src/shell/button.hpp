@@ -34,7 +34,7 @@ struct ButtonRule {
     Lock lock = Lock::at_click;
     int mouse_delay = 0; ///< Frames from the click to the action.
     int pad_delay = 0;
-    Slide slide;
+    Slide slide{};
 };
 
 [[nodiscard]] bool pad_clicks(const Input& input, Pad form);

@@ -37,7 +37,7 @@ struct Dialog {
     std::vector<Answer> answers;
     std::vector<Sound> opening_sounds{Sound::s_pistolshot, Sound::menuswish};
     /// Runs on the panel as it opens, before its companions are made.
-    std::function<void(Object&)> on_open;
+    std::function<void(Object&)> on_open{};
     bool retakes_lock_each_frame = false;
     bool leaves_dimmer = false;
 };

@@ -9,10 +9,10 @@ inline constexpr double before_first_frame = -1;
 
 /// How a short-lived picture starts, what each frame does to it, and when it ends.
 struct EffectStyle {
-    Scale scale;
+    Scale scale{};
     double alpha = 1;
     double angle = 0;
-    Colour tint;
+    Colour tint{};
     double frame = 0;
     double animation_speed = 1;
     double heading = Heading::right;

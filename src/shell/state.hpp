@@ -41,7 +41,7 @@ struct Saved {
     double deadzombie = 0;
     double deaditem = 0;
     double unlockcornered = 0; ///< Only stored: `corneredyes` decides.
-    Numbered<21> ach;
+    Numbered<21> ach{};
     double gethourface = 0;
     double gethourtwit = 0;
     double gethourinst = 0;
@@ -49,7 +49,7 @@ struct Saved {
     double getgoldtwit = 0;
     double getgoldinst = 0;
     double getgoldquob = 0;
-    Numbered<9> u_skin;
+    Numbered<9> u_skin{};
 
     friend bool operator==(const Saved&, const Saved&) = default;
 };

@@ -117,7 +117,7 @@ TEST(Breeds, EachFeelsTheShotsOfEveryGun) {
         Field field;
         const Body& victim = field.add(zombie);
         for (const GunRow& gun : every_gun()) {
-            const Instance& shot = field.spawn(gun.rules.value.projectile, {100, 900});
+            const Instance& shot = field.spawn(gun.rules.projectile, {100, 900});
             const Hurt* hurt = hurt_of(shot, victim, field.state().level);
             EXPECT_TRUE(hurt && hurt->is_felt()) << zombie << " by " << shot.kind();
         }

@@ -41,7 +41,7 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
     constexpr struct {
         Gun gun;
         Sprite icon;
-        std::string_view count;
+        std::string_view count{};
     } cases[]{
         {Gun::pistol, Sprite::spr_haspist},
         {Gun::rifle, Sprite::spr_has47, "172"},

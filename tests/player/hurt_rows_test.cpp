@@ -14,8 +14,8 @@ struct Outcome {
     double score = 0;
     int stains = 0;
     bool is_stopped = false;
-    bool is_killed = false;  ///< Gone at once.
-    std::vector<int> thrown; ///< Of each kind in `sprays`.
+    bool is_killed = false;    ///< Gone at once.
+    std::vector<int> thrown{}; ///< Of each kind in `sprays`.
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };

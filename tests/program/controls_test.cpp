@@ -10,17 +10,19 @@ namespace {
 class VirtualPad {
 public:
     VirtualPad() {
-        const SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
-                                                  .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                  .naxes = SDL_CONTROLLER_AXIS_MAX,
-                                                  .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
-                                                  .vendor_id = 1,
-                                                  .product_id = 1,
-                                                  .userdata = this,
-                                                  .Rumble = [](void* pad, Uint16 low, Uint16 high) {
-                                                      static_cast<VirtualPad*>(pad)->motors = {low, high};
-                                                      return 0;
-                                                  }};
+        // SDL's own structures are filled in by the fields that matter, the rest left zero.
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        description.naxes = SDL_CONTROLLER_AXIS_MAX;
+        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        description.vendor_id = 1;
+        description.product_id = 1;
+        description.userdata = this;
+        description.Rumble = [](void* pad, Uint16 low, Uint16 high) {
+            static_cast<VirtualPad*>(pad)->motors = {low, high};
+            return 0;
+        };
         stick_.reset(
             or_fail(SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description)), "plug a gamepad in"));
         pull_trigger(0);
@@ -63,7 +65,12 @@ protected:
     }
 
     static void finger(SDL_EventType type, SDL_FingerID id, float x, float y) {
-        SDL_Event event{.tfinger = {.type = type, .touchId = 77, .fingerId = id, .x = x, .y = y}};
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.touchId = 77;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
         SDL_PushEvent(&event);
     }
 

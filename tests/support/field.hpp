@@ -11,16 +11,16 @@ namespace murk {
 inline std::vector<Gun> guns_with_ammunition() {
     std::vector<Gun> guns;
     for (const GunRow& row : every_gun())
-        if (row.magazine.value) guns.push_back(row.gun);
+        if (row.magazine) guns.push_back(row.gun);
     return guns;
 }
 
 struct FieldSetup {
-    Saved save;
+    Saved save{};
     Device device = Device::windows;
     Room room = play_room(Mode::no_escape, device);
     Kind player = Kind::objplay_weapon;
-    std::vector<Placement> more;
+    std::vector<Placement> more{};
 };
 
 /// An arena without walls or waves: the player stands alone, and only what a test brings is there.

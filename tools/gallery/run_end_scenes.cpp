@@ -25,7 +25,7 @@ void stage_deaths(Gallery& gallery) {
     struct Death {
         const char* name;
         Mode mode;
-        Saved save;
+        Saved save{};
     };
     for (const auto& [name, mode, save] :
          {Death{"death-no-escape", Mode::no_escape},

@@ -16,11 +16,11 @@ public:
         int pacifists;
     };
 
-    static constexpr Scene wave_12{Mode::no_escape, 12, Gun::flamethrower};
-    static constexpr Scene wave_46{Mode::no_escape, 46, Gun::flamethrower};
+    static constexpr Scene wave_12{Mode::no_escape, 12, Gun::flamethrower, 0};
+    static constexpr Scene wave_46{Mode::no_escape, 46, Gun::flamethrower, 0};
     static constexpr Scene pacifism_1200{Mode::pacifism, 40, Gun::none, 1200};
-    static constexpr Scene boss_1{Mode::no_escape, 25, Gun::rifle};
-    static constexpr Scene boss_2{Mode::cornered, 25, Gun::rifle};
+    static constexpr Scene boss_1{Mode::no_escape, 25, Gun::rifle, 0};
+    static constexpr Scene boss_2{Mode::cornered, 25, Gun::rifle, 0};
 
     explicit CrowdedRun(const Scene& scene, const PlayOptions& options = {});
 

@@ -11,9 +11,9 @@ struct PlayOptions {
     Device device = Device::windows;
     std::uint64_t seed = 1;
     /// Takes the place of the room's own contents.
-    std::optional<RoomLayout> layout;
+    std::optional<RoomLayout> layout{};
     /// Text for the end of the settings file.
-    std::string more_settings;
+    std::string more_settings{};
     // Each takes the place of the headless host's own.
     Files* files = nullptr;
     Http* http = nullptr;

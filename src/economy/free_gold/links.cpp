@@ -17,7 +17,7 @@ constexpr ServiceSetting web_site{"web_site", "https://murkvandel.example.com/"}
 struct Address {
     const char* start;
     ServiceSetting rest;
-    std::string_view punctuation; ///< What in `rest` is not to be escaped.
+    std::string_view punctuation{}; ///< What in `rest` is not to be escaped.
 };
 
 constexpr Address facebook_page{"fb://page/", facebook_page_id};

@@ -13,7 +13,7 @@ struct Flow {
     int life;
     std::optional<Sound> sound;
     int sound_after = 0;
-    Vec outlet;
+    Vec outlet{};
 };
 
 constexpr Flow flows[]{

@@ -15,23 +15,18 @@ namespace {
 constexpr Vec notice_place = arena_size / 2;
 
 void hand_over_gun(Object& seller, Gun gun) {
-    const Sale& sale = row_of(gun).sale.value.value();
+    const Sale& sale = row_of(gun).sale.value();
     State& state = seller.state();
+    if (sale.duty == Sale::Duty::gift) seller.destroy_all(Kind::tut_buygun);
     state.gun = gun;
     empty_all_guns_but(state, gun);
     int& held = *ammunition_of(state, gun);
-    held = sale.adds_up ? held + sale.rounds : sale.rounds.value;
-}
-
-/// The first weapon offer points at the rifle.
-void hand_over_rifle(Object& seller, Gun gun) {
-    seller.destroy_all(Kind::tut_buygun);
-    hand_over_gun(seller, gun);
+    held = sale.adds_up ? held + sale.rounds : sale.rounds;
 }
 
 void hand_over_ammunition(Object& seller, Gun /*none*/) {
     if (int* rounds = ammunition_of(seller.state(), seller.state().gun))
-        *rounds += row_of(seller.state().gun).refills.value.from_ammunition_box;
+        *rounds += row_of(seller.state().gun).refills.from_ammunition_box;
 }
 
 // The pause ends first, for the clock that times a power-up is frozen until then.
@@ -65,10 +60,15 @@ struct Ware {
 
 /// A gun is sold as its row says, and called out as it is bought.
 Ware ware_of(const GunRow& row) {
-    const Sale& sale = row.sale.value.value();
-    return {
-        sale.button,   sale.picture, sale.price, sale.question, {row.voice.value.value(), Sound::pickupsf},
-        hand_over_gun, row.gun.value};
+    const Sale& sale = row.sale.value();
+    return {.button = sale.button,
+            .picture = sale.picture,
+            .price = sale.price,
+            .question = sale.question,
+            .sounds = {row.voice.value(), Sound::pickupsf},
+            .hand_over = hand_over_gun,
+            .gun = row.gun,
+            .question_place = sale.question_place};
 }
 
 // clang-format off
@@ -117,7 +117,7 @@ protected:
 };
 
 /// Is made first, and decides for the whole shop.
-class ShotgunButton final : public WareButton {
+class DecidingButton final : public WareButton {
 public:
     using WareButton::WareButton;
 
@@ -130,7 +130,7 @@ private:
 };
 
 /// The very first pause makes a gift of its price, which the pause's counters then save.
-class RifleButton final : public WareButton {
+class GiftButton final : public WareButton {
 public:
     using WareButton::WareButton;
 
@@ -138,7 +138,7 @@ private:
     void on_create() override {
         WareButton::on_create();
         if (state().firstgun != 0) return;
-        state().zombiebucks += row_of(Gun::rifle).sale.value->price;
+        state().zombiebucks += price();
         spawn(Kind::tut_buygun, position + Vec{190, 0});
     }
 
@@ -171,19 +171,12 @@ void add_ware(Kinds& kinds, const Ware& ware) {
 } // namespace
 
 void add_pause_shop(Kinds& kinds) {
-    // Two guns' buttons do more: the shotgun's decides for the whole shop, and asks in the middle, and
-    // the rifle is the first weapon offer.
     for (const GunRow& row : every_gun()) {
-        if (!row.sale.value) continue;
-        Ware ware = ware_of(row);
-        if (row.gun == Gun::shotgun) {
-            ware.question_place = notice_place;
-            add_ware<ShotgunButton>(kinds, ware);
-        } else if (row.gun == Gun::rifle) {
-            ware.hand_over = hand_over_rifle;
-            add_ware<RifleButton>(kinds, ware);
-        } else {
-            add_ware<WareButton>(kinds, ware);
+        if (!row.sale) continue;
+        switch (row.sale->duty) {
+        case Sale::Duty::none: add_ware<WareButton>(kinds, ware_of(row)); break;
+        case Sale::Duty::decide: add_ware<DecidingButton>(kinds, ware_of(row)); break;
+        case Sale::Duty::gift: add_ware<GiftButton>(kinds, ware_of(row)); break;
         }
     }
     for (const Ware& ware : supplies)

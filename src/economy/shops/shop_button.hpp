@@ -20,6 +20,9 @@ class ShopButton : public Object {
 public:
     explicit ShopButton(const Offer& offer) : offer_{offer} {}
 
+protected:
+    [[nodiscard]] int price() const { return offer_.price; }
+
 private:
     [[nodiscard]] virtual bool is_sold_out() const { return false; }
 

@@ -27,8 +27,8 @@ struct Shove {
 /// What a death leaves on the floor. Each fire is given as the farthest corner of where it may stand.
 struct Remains {
     std::span<const Kind> pieces;
-    std::span<const Vec> fires;     ///< Under the flamethrower; in green, under the nuke.
-    std::span<const Vec> ray_fires; ///< Under the ray gun.
+    std::span<const Vec> fires;       ///< Under the flamethrower; in green, under the nuke.
+    std::span<const Vec> ray_fires{}; ///< Under the ray gun.
     bool has_second_puddle = false;
     bool follow_any_removal = false; ///< Otherwise only a kill leaves them.
 };
@@ -56,7 +56,7 @@ struct UnderBosses {
 struct Breed {
     std::span<const Sprite> looks;
     double animation_speed = 0.1;
-    std::optional<double> mass; ///< Unless given, the area of its first look.
+    std::optional<double> mass{}; ///< Unless given, the area of its first look.
     Groans groans = zombie_groans;
 
     Entrance entrance;
@@ -65,13 +65,13 @@ struct Breed {
     std::span<const Shove> shoves;
 
     std::span<const Band<double>> healths;
-    std::span<const Kind> other_contacts;
+    std::span<const Kind> other_contacts{};
 
     Harm harm; ///< To the player.
     bool falls_to_nuke = true;
     bool falls_in_pits = false; ///< Besides the kill zone that every zombie falls to.
     Holds holds_up = Holds::every_wave;
-    UnderBosses under_bosses;
+    UnderBosses under_bosses{};
 
     int arrival_score = 0;
     int kill_score = 100;
@@ -80,7 +80,7 @@ struct Breed {
     bool is_tallied = true;
     Kind popup;
     Remains remains;
-    BoneOdds bone_odds;
+    BoneOdds bone_odds{};
 };
 
 } // namespace murk

@@ -9,7 +9,7 @@ namespace {
 
 struct Request {
     int id = 0;
-    std::string body;
+    std::string body{};
 };
 
 std::size_t take_body(char* bytes, std::size_t /*one*/, std::size_t count, void* request) {

@@ -6,15 +6,15 @@ namespace murk {
 
 struct Placement {
     Kind kind;
-    Vec at;
-    Scale scale;
+    Vec at{};
+    Scale scale{};
     double angle = 0;
 };
 
 struct RoomLayout {
     Vec size;
-    Sprite backdrop = no_sprite;       ///< Drawn first, at the room's origin.
-    std::vector<Placement> placements; ///< Created in this order.
+    Sprite backdrop = no_sprite;         ///< Drawn first, at the room's origin.
+    std::vector<Placement> placements{}; ///< Created in this order.
 
     RoomLayout& add(const std::vector<Placement>& more) {
         placements.insert(placements.end(), more.begin(), more.end());
@@ -37,7 +37,7 @@ struct Content {
     Kinds kinds;
     std::vector<RoomLayout> rooms;
     std::span<const SpriteInfo> sprites;
-    SoftLayers soft_layers;
+    SoftLayers soft_layers{};
 
     RoomLayout& operator[](Room room) { return rooms.at(index_of(room)); }
 };

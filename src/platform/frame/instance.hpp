@@ -24,7 +24,7 @@ struct Figure {
 
     Sprite sprite = no_sprite; ///< It also gives the mask.
     Depth depth{};             ///< Greater lies further back.
-    Colour tint;
+    Colour tint{};
     bool visible = true;
     double frame = 0;
     double animation_speed = 1;
@@ -33,7 +33,7 @@ struct Figure {
     double alpha = 1;
 
     Vec start_position;
-    std::optional<double> course; ///< The direction of its last step round obstacles.
+    std::optional<double> course{}; ///< The direction of its last step round obstacles.
 };
 
 /// How a mark on the floor ends: it lies as it is for a while, then fades away.

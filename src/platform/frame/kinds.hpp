@@ -12,9 +12,9 @@ namespace murk {
 struct Traits {
     Sprite sprite = no_sprite;
     Depth depth{};
-    std::vector<Kind> touches; ///< The kinds and families for which `on_touch` runs.
+    std::vector<Kind> touches{}; ///< The kinds and families for which `on_touch` runs.
     /// A family is named like a kind, and stands for its members wherever a kind is asked for.
-    std::vector<Kind> families;
+    std::vector<Kind> families{};
     bool visible = true;
     bool solid = false; ///< An obstacle to Instance::step_toward.
 };

@@ -27,11 +27,11 @@ struct Pen {
 
 struct DrawSprite {
     Sprite sprite = no_sprite;
-    Vec at;
+    Vec at{};
     int frame = 0;
-    Scale scale;
+    Scale scale{};
     double angle = 0;
-    Colour tint;
+    Colour tint{};
     double alpha = 1;
 };
 
@@ -53,7 +53,7 @@ struct DrawRect {
 struct DrawText {
     std::string text;
     Vec at;
-    Pen pen;
+    Pen pen{};
     double max_width = 0; ///< Unless 0, a wider text is squeezed to fit.
     int spread = 0;       ///< It covers every offset of up to this many pixels across and down.
 };
@@ -77,8 +77,8 @@ struct SoftBand {
 struct DrawList {
     Rect view;
     bool has_own_pointer = false;
-    std::vector<DrawCommand> commands;
-    SoftBand soft;
+    std::vector<DrawCommand> commands{};
+    SoftBand soft{};
 };
 
 } // namespace murk

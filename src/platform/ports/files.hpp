@@ -10,7 +10,7 @@ struct FileContent {
     enum class Status : std::uint8_t { read, missing, unreadable };
 
     Status status = Status::missing;
-    std::string text;
+    std::string text{};
 };
 
 /// The small text files of the save area.

@@ -13,9 +13,9 @@ enum class MaskForm : std::uint8_t { none, box, circle };
 struct SpriteInfo {
     std::string_view name;
     int frames = 1;
-    Rect box;
+    Rect box{};
     MaskForm mask_form = MaskForm::none;
-    Rect mask;
+    Rect mask{};
 };
 
 } // namespace murk

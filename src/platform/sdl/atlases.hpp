@@ -27,8 +27,8 @@ private:
     struct Page {
         std::filesystem::path file;
         bool opaque = false;
-        OwnedTexture texture;
-        Vec size;
+        OwnedTexture texture{};
+        Vec size{};
         std::uint64_t last_drawn = 0;
     };
 

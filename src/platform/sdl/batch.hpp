@@ -12,7 +12,7 @@ namespace murk {
 /// A rectangle of a texture, and the area that it covers, measured from a picture's origin.
 struct Patch {
     SDL_Texture* texture = nullptr; ///< Null for plain colour.
-    Rect source;                    ///< As shares of the texture.
+    Rect source{};                  ///< As shares of the texture.
     Rect area;
 };
 

@@ -9,7 +9,7 @@ constexpr int texture_height = 512;
 /// How much ink each pixel has, over a rectangle of a line of text.
 struct Ink {
     SDL_Rect area{};
-    std::vector<Uint8> values;
+    std::vector<Uint8> values{};
 
     Uint8& at(int x, int y) { return values[y * area.w + x]; }
 };

@@ -17,7 +17,7 @@ enum Status { ok = 200, bad_request = 400, server_error = 500 };
 
 struct Answer {
     Status status;
-    std::string body;
+    std::string body{};
 };
 
 struct Entry {

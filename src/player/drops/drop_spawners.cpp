@@ -29,8 +29,8 @@ enum Lottery { no_escape_phone, no_escape_windows, cornered, pacifism, lottery_c
 
 struct Prize {
     int tickets[lottery_count];
-    std::optional<Kind> drop;
-    std::optional<Kind> second_drop;
+    std::optional<Kind> drop{};
+    std::optional<Kind> second_drop{};
 };
 
 constexpr Prize prizes[]{

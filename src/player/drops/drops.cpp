@@ -28,7 +28,7 @@ void pay_rounds(Object& drop, int rounds) {
 /// To the gun in hand.
 void pay_refill(Object& drop, int /*amount*/) {
     if (int* rounds = ammunition_of(drop.state(), drop.state().gun))
-        *rounds += row_of(drop.state().gun).refills.value.from_ammunition_drop;
+        *rounds += row_of(drop.state().gun).refills.from_ammunition_drop;
 }
 
 void pay_score(Object& drop) {
@@ -74,7 +74,7 @@ struct DropRule {
     Payout pay;
     int amount;
     Sound sound;
-    std::optional<Sound> voice;
+    std::optional<Sound> voice{};
 };
 
 // clang-format off

@@ -7,7 +7,7 @@ namespace murk {
 struct DebrisStyle {
     EffectStyle effect;
     int top_speed;
-    std::span<const Sprite> pictures; ///< One is picked. With none, it keeps its kind's own.
+    std::span<const Sprite> pictures{}; ///< One is picked. With none, it keeps its kind's own.
     bool starts_at_any_angle = true;
 };
 

@@ -10,7 +10,7 @@ struct Halo {
     Kind kind;
     Sprite sprite;
     EffectStyle style;
-    std::optional<Kind> dispelled_by;
+    std::optional<Kind> dispelled_by{};
 };
 
 constexpr EffectStyle spinner(int frame, double spin) {

@@ -17,7 +17,7 @@ struct Hazard {
     Kind kind;
     double reach; ///< The gap between the boxes.
     double damage;
-    Range levels;
+    Range levels{};
     Range bleeds = seldom;
 };
 

@@ -109,7 +109,7 @@ private:
     void cap_ammunition() const {
         for (const GunRow& row : every_gun())
             if (const std::optional<Magazine>& magazine = row.magazine)
-                if (int& rounds = state().*magazine->rounds.value; rounds > magazine->most)
+                if (int& rounds = state().*magazine->rounds; rounds > magazine->most)
                     rounds = magazine->falls_back_to;
     }
 

@@ -8,8 +8,8 @@ namespace murk {
 struct Pickup {
     Kind drop;
     int score = 0;
-    int luck = 0;                ///< Up to this much more.
-    std::span<const Room> rooms; ///< Where the score counts. Everywhere unless given.
+    int luck = 0;                  ///< Up to this much more.
+    std::span<const Room> rooms{}; ///< Where the score counts. Everywhere unless given.
 };
 
 /// What both kinds of player share: they walk along walls, and pick up what they touch.

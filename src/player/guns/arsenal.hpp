@@ -3,7 +3,6 @@
 #include "catalog/kind.hpp"
 #include "catalog/sound.hpp"
 #include "catalog/sprite.hpp"
-#include "shell/given.hpp"
 #include "shell/question.hpp"
 #include "shell/state.hpp"
 
@@ -25,70 +24,82 @@ struct GunRules {
         pump,   ///< The same, but the round is taken by the pump that follows.
         stream, ///< A round in every frame, which does not count as a shot.
     };
+    struct Flash {
+        Kind kind;
+        std::span<const double> turns; ///< Off the aim, one for each flash.
+    };
 
-    Given<Sprite> idle_pose;
-    Given<Sprite> firing_pose;
-    Given<int> pose_frames;
-    Given<int> period; ///< Of the fire clock.
-    Action action = Action::single;
-    Given<Vec> muzzle; ///< In the unturned pose.
+    Sprite idle_pose;
+    Sprite firing_pose;
+    int pose_frames;
+    int period; ///< Of the fire clock.
+    Action action;
+    Vec muzzle; ///< In the unturned pose.
 
-    Given<Kind> projectile;
-    Given<std::span<const Spread>> spreads; ///< One for each projectile of a shot.
-    Given<double> speed;
-    double speed_on_phones = speed;
-    bool has_tracer = false;
+    Kind projectile;
+    std::span<const Spread> spreads; ///< One for each projectile of a shot.
+    double speed;
+    double speed_on_phones;
+    bool has_tracer;
 
-    double casing_distance = 0; ///< Toward the muzzle. Unless 0, each shot throws one out.
-    Kind flash = Kind::pist_flare;
-    std::span<const double> flash_turns; ///< One for each flash.
-    Given<Sound> sound;
-    Report report = Report::every_shot;
+    double casing_distance; ///< Toward the muzzle. Unless 0, each shot throws one out.
+    std::optional<Flash> flash;
+    Sound sound;
+    Report report;
 };
 
 /// The counter of a gun that can run dry. Above `most`, it falls back to `falls_back_to`.
 struct Magazine {
-    Given<int State::*> rounds;
-    Given<int> most;
-    Given<int> falls_back_to;
+    int State::*rounds;
+    int most;
+    int falls_back_to;
 };
 
 /// The rounds that come from elsewhere than the gun's own drop.
 struct Refills {
-    Given<int> from_ammunition_drop;
-    Given<int> from_ammunition_box; ///< In the pause shop.
+    int from_ammunition_drop;
+    int from_ammunition_box; ///< In the pause shop.
 };
 
 /// What lies on the floor to be picked up, and the rounds that it pays.
 struct GunDrop {
-    Given<Kind> kind;
-    Given<Sprite> look;
-    Given<bool> is_small;
-    Given<int> rounds;
-    Given<Kind> lesson; ///< The shooting range's copy, which lasts.
-    Given<int> lesson_rounds;
+    Kind kind;
+    Sprite look;
+    bool is_small;
+    int rounds;
+    Kind lesson; ///< The shooting range's copy, which lasts.
+    int lesson_rounds;
 };
 
 /// How the pause shop sells it: the button, the price in bones and the question, and what it hands over.
 struct Sale {
-    Given<Kind> button;
-    Given<Sprite> picture;
-    Given<int> price;
-    Question question; ///< Whose names are all given.
-    Given<int> rounds;
-    Given<bool> adds_up; ///< To the rounds held, which the others replace.
+    /// What its button does besides selling.
+    enum class Duty : std::uint8_t {
+        none,
+        decide, ///< Made first, it decides for the whole shop whether anything is for sale.
+        gift,   ///< The very first pause gives its price and points at it, until it is bought.
+    };
+
+    Kind button;
+    Sprite picture;
+    int price;
+    Question question;
+    Vec question_place;
+    int rounds;
+    bool adds_up; ///< To the rounds held, which the others replace.
+    Duty duty;
 };
 
 /// All that makes one gun.
 struct GunRow {
-    Given<Gun> gun;
-    Given<std::optional<Magazine>> magazine; ///< None for a gun that never runs dry.
-    Given<Refills> refills;
-    Given<std::optional<GunDrop>> drop;
-    Given<Sprite> icon; ///< On the HUD.
-    Given<std::optional<Sale>> sale;
-    Given<std::optional<Sound>> voice; ///< Calls it out when it is picked up or bought.
-    Given<GunRules> rules;
+    Gun gun;
+    std::optional<Magazine> magazine; ///< None for a gun that never runs dry.
+    Refills refills;
+    std::optional<GunDrop> drop;
+    Sprite icon; ///< On the HUD.
+    std::optional<Sale> sale;
+    std::optional<Sound> voice; ///< Calls it out when it is picked up or bought.
+    GunRules rules;
 };
 
 inline constexpr std::size_t gun_count = index_of(Gun::count) - 1;

@@ -17,7 +17,7 @@ constexpr double pump_casing_distance = 40;
 
 void Gunner::on_create() {
     empty_all_guns_but(state(), Gun::none);
-    show(state().gun == Gun::none ? Sprite::spr_g_none : gun_in_hand().idle_pose.value, 0, 0);
+    show(state().gun == Gun::none ? Sprite::spr_g_none : gun_in_hand().idle_pose, 0, 0);
     arm(fire_clock, first_tick);
 }
 
@@ -78,16 +78,16 @@ void Gunner::fire(const GunRules& gun, double aim) {
     sprite = gun.firing_pose;
     arm(pose_reset, gun.pose_frames);
 
-    for (const Spread spread : gun.spreads.value) {
+    for (const Spread spread : gun.spreads) {
         const double heading = aim + random().pick(spread);
-        Instance& shot =
-            launch(gun.projectile, heading, on_windows() ? gun.speed.value : gun.speed_on_phones);
+        Instance& shot = launch(gun.projectile, heading, on_windows() ? gun.speed : gun.speed_on_phones);
         World::as<PointBlank>(shot).fire_from(position);
         if (gun.has_tracer) launch(Kind::pistoldrawing, heading, tracer_speed);
     }
     if (gun.casing_distance > 0) eject_casing(gun.casing_distance);
-    for (const double turn : gun.flash_turns)
-        spawn(gun.flash, position + to_muzzle_).angle = aim + turn;
+    if (gun.flash)
+        for (const double turn : gun.flash->turns)
+            spawn(gun.flash->kind, position + to_muzzle_).angle = aim + turn;
 
     if (gun.action == GunRules::Action::pump)
         arm(pump, pump_delay);

@@ -46,13 +46,13 @@ enum class Flinch : std::uint8_t {
 struct Hurt {
     Kind shot;
     Kind victim; ///< A kind or a family.
-    Damage damage;
+    Damage damage{};
     int score = 0;      ///< Added to the run's.
     int stains = 0;     ///< Blood left on the floor by the victim.
     bool stops = false; ///< The victim takes the shot out.
     Flinch flinch = Flinch::none;
     int throws = 0;              ///< The Impact on the shot's side.
-    Range levels;                ///< For victims that grow harder in later fights.
+    Range levels{};              ///< For victims that grow harder in later fights.
     bool harmless_above = false; ///< No damage while the victim is above the room.
     bool clangs = false;         ///< The victim rings out.
     bool kills = false;          ///< The victim is blown apart at once, whatever its health.
