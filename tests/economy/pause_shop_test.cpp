@@ -84,6 +84,41 @@ TEST(PauseShop, APowerUpEndsThePauseAndRunsItsTime) {
     }
 }
 
+// The press on a yes that resumes play is still down as the room thaws, but it was aimed at the shop.
+TEST(PauseShop, TheClickThatEndsThePauseNeverReachesTheGun) {
+    constexpr struct {
+        Kind button, yes;
+        bool by_pad;
+    } ways[]{
+        {Kind::buyspeed, Kind::speedbuy_yes, false},  {Kind::buyroids, Kind::buyroids_yes, false},
+        {Kind::buyspeed, Kind::speedbuy_yes, true},   {Kind::buyroids, Kind::buyroids_yes, true},
+        {Kind::pause, Kind::pause_closepause, false}, {Kind::pause, Kind::pause_closepause, true},
+    };
+    for (const auto& [button, yes, by_pad] : ways) {
+        SCOPED_TRACE(testing::Message{} << yes << (by_pad ? " by the gamepad" : " by the mouse"));
+        Play play{regular(100), Room::PlayroomPC};
+        play.destroy_all(Kind::levelgenerator1);
+        play.state().gun = Gun::rifle;
+        play.state().ak47ammo = 40;
+        play.click(Kind::pause);
+        const auto press = [&](Kind kind) -> Play& {
+            return by_pad ? play.pad_click(kind) : play.click(kind);
+        };
+        if (button != Kind::pause) press(button);
+        press(yes).run(30);
+        EXPECT_FALSE(play.exists(Kind::pauseshow));
+        EXPECT_EQ(play.state().ak47ammo, 40);
+        EXPECT_EQ(play.state().shotsfired, 0);
+
+        // The next press is the player's own.
+        if (by_pad)
+            play.hold(PadButton::a).run(2);
+        else
+            play.hold_at({1200, 480}).run(2);
+        EXPECT_EQ(play.state().ak47ammo, 39);
+    }
+}
+
 TEST(PauseShop, SellsUpToWaveFiveAndThenOnlyBehindTheModesBestScore) {
     constexpr struct {
         Mode mode;

@@ -24,6 +24,8 @@ public:
 
     /// Runs one frame and records its picture. The first call enters the first room.
     void tick();
+    /// The frames that have begun since the world was made, this one among them.
+    [[nodiscard]] std::uint64_t frames_begun() const { return frames_begun_; }
     [[nodiscard]] const DrawList& picture() const { return canvas_.list(); }
     [[nodiscard]] Screenshot take_screenshot() const { return std::make_shared<const DrawList>(picture()); }
 
@@ -133,6 +135,7 @@ private:
     Vec view_corner_;
     double rumble_ = 0;
     std::uint64_t phase_ = 0;
+    std::uint64_t frames_begun_ = 0;
     std::vector<std::uint8_t> ignored_events_; ///< A bit for each Event, by kind.
     std::vector<Reply> replies_;
     std::vector<Sound> room_loops_;

@@ -32,6 +32,7 @@ void World::run_phase(Handler handler, std::optional<Event> event) {
 
 void World::tick() {
     if (has_ended_) return;
+    ++frames_begun_;
     std::vector<InputEvent> events;
     ports_.controls.poll(events);
     input.begin_frame(events);

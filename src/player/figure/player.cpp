@@ -57,6 +57,7 @@ private:
     }
 
     void on_input() override {
+        input_frame_ = world().frames_begun();
         if (on_windows()) walk_by({Key::w, Key::a, Key::s, Key::d}, windows_pace());
         if (input().key(Key::space).pressed) spawn(Kind::objnukedrop);
     }
@@ -81,7 +82,7 @@ private:
         if (!on_windows()) return work_gun(aim_stick());
 
         // Read at the last moment, so that a release during a freeze cannot leave the gun firing.
-        state().anamove = is_trigger_held();
+        state().anamove = is_trigger_pulled();
         aim();
         work_gun(angle);
     }
@@ -90,10 +91,20 @@ private:
     [[nodiscard]] double speed_stat() const { return std::clamp(state().statspeed, -100.0, 100.0); }
     [[nodiscard]] double windows_pace() const { return 3 * speed_stat() + 3; }
 
-    [[nodiscard]] bool is_trigger_held() const {
-        if (!input().pad_connected()) return input().mouse().held;
-        return input().pad(PadButton::right_shoulder).held || input().pad(PadButton::right_trigger).held ||
-               input().pad(PadButton::a).held;
+    [[nodiscard]] bool is_trigger(bool Switch::*how) const {
+        if (!input().pad_connected()) return input().mouse().*how;
+        return input().pad(PadButton::right_shoulder).*how || input().pad(PadButton::right_trigger).*how ||
+               input().pad(PadButton::a).*how;
+    }
+
+    /// A press in a frame whose input the player did not take, because it was frozen until then, was
+    /// taken by the pause screen: on the yes that resumed play. It fires only once let go and pressed again.
+    [[nodiscard]] bool is_trigger_pulled() {
+        if (!is_trigger(&Switch::held))
+            is_press_from_pause_ = false;
+        else if (input_frame_ != world().frames_begun() && is_trigger(&Switch::pressed))
+            is_press_from_pause_ = true;
+        return is_trigger(&Switch::held) && !is_press_from_pause_;
     }
 
     void aim() {
@@ -117,6 +128,9 @@ private:
         rumble(level);
         arm(stop_rumble, frames);
     }
+
+    std::uint64_t input_frame_ = 0; ///< The last frame whose input it took.
+    bool is_press_from_pause_ = false;
 };
 
 } // namespace
