@@ -1,5 +1,4 @@
-#include "player/body.hpp"
-#include "player/guns/hurt.hpp"
+#include "player/guns/victim.hpp"
 #include "shell/effect.hpp"
 #include "tutorial/kinds.hpp"
 
@@ -9,7 +8,7 @@ namespace {
 constexpr double spin = 1;
 constexpr EffectStyle shattering{.frame = before_first_frame, .ends_with_animation = true};
 
-class Target final : public Body {
+class Target final : public Victim {
     void on_create() override { healthzom = 15; }
 
     void on_input() override {
@@ -23,12 +22,7 @@ class Target final : public Body {
         destroy();
     }
 
-    void on_touch(Instance& projectile) override {
-        const Hurt& hurt = *hurt_of(projectile, *this, state().level);
-        if (hurt.clangs) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
-        state().levelscore += hurt.score;
-        healthzom -= hurt.damage.times(state().statdamage);
-        if (hurt.stops) projectile.destroy();
+    void on_hit(const Hurt& /*hurt*/) override {
         destroy_all(Kind::pistoldrawing);
         spawn(Kind::targethit).angle = angle;
     }

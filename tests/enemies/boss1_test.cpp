@@ -85,17 +85,17 @@ TEST(Boss1, DamageDependsOnWeaponFormAndLevel) {
 }
 
 TEST(Boss1, PelletsHoldItStillUnlessABulletFollows) {
-    for (const bool with_bullet : {false, true}) {
+    for (const std::optional<Kind> bullet : {std::optional<Kind>{}, std::optional{Kind::obj_bullet_pistol},
+                                             std::optional{Kind::obj_bullet_assult}}) {
         Duel duel{Kind::obj_Boss};
         const Vec start = duel.boss()->position;
         for (int volley = 0; volley < 5; ++volley) {
             duel.spawn(Kind::obj_bullet_shot, duel.boss()->position).move(Heading::right, 1);
             duel.endure(1);
-            if (with_bullet)
-                duel.spawn(Kind::obj_bullet_pistol, duel.boss()->position).move(Heading::right, 1);
+            if (bullet) duel.spawn(*bullet, duel.boss()->position).move(Heading::right, 1);
             duel.endure(7);
         }
-        EXPECT_EQ(duel.boss()->position != start, with_bullet);
+        EXPECT_EQ(duel.boss()->position != start, bullet.has_value()) << bullet.value_or(Kind::obj_Boss);
     }
 }
 

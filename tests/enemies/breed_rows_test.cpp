@@ -78,21 +78,34 @@ TEST(Breeds, EachHoldsUpTheNextWaveAsItsRowSays) {
         }
 }
 
+/// Whether walking boss 1, and the zombie, move off when the zombie stands on it.
+std::pair<bool, bool> parting_from_boss1(Kind zombie) {
+    const Vec at{600, 600};
+    Field field;
+    Body& boss = field.add(Kind::obj_Boss, at);
+    Body& walker = field.add(zombie, at + Vec{5, 0});
+    field.run();
+    return {boss.position != at, walker.position != at + Vec{5, 0}};
+}
+
+// What a player knows of some of them, so that a row that changes it fails here and not only in play.
+TEST(Breeds, TheDartingMouseShakesNothingAndTheBrutePushesBoss1AsItGivesWay) {
+    EXPECT_EQ(hurt_at(Kind::zombiemouse2, 40).second, Shake::none);
+    EXPECT_EQ(hurt_at(Kind::zombiemouse, 40).second, Shake::hurt);
+    EXPECT_EQ(parting_from_boss1(Kind::zombiewalker_big), std::pair(true, true));
+    EXPECT_EQ(parting_from_boss1(Kind::zombiewalker), std::pair(false, true));
+    EXPECT_EQ(parting_from_boss1(Kind::zombiepacifist), std::pair(false, false));
+}
+
 TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
     for (const Kind zombie : zombies()) {
         SCOPED_TRACE(Message{} << zombie);
         Field field;
         const UnderBosses under = breed_of(field, zombie).under_bosses;
-        field.destroy_all(zombie);
-
         const Vec at{600, 600};
-        Body& boss = field.add(Kind::obj_Boss, at);
-        Body& walker = field.add(zombie, at + Vec{5, 0});
-        const Vec boss_was = boss.position;
-        const Vec walker_was = walker.position;
-        field.run();
-        EXPECT_EQ(boss.position != boss_was, under.walk == Body::Yield::both);
-        EXPECT_EQ(walker.position != walker_was, under.walk.has_value());
+        const auto [boss_moves, zombie_moves] = parting_from_boss1(zombie);
+        EXPECT_EQ(boss_moves, under.walk == Body::Yield::both);
+        EXPECT_EQ(zombie_moves, under.walk.has_value());
 
         // A zombie may give way to the spin of its own accord, but only the spin tears one apart.
         Field spun;

@@ -18,17 +18,19 @@ TEST(Cans, SlideInAndStop) {
     EXPECT_NEAR(length(can.position - Field::afar), 30, 2);
 }
 
+// Each bullet rings out on it, but a flame only burns.
 TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
     constexpr struct {
         Kind shot;
         int hits;
         int score;
-    } cases[]{{obj_bullet_pistol, 4, 40},
-              {obj_bullet_shot, 4, 40},
-              {obj_bullet_assult, 4, 40},
-              {obj_bullet_ray, 2, 90},
-              {flameobj, 20, 900}};
-    for (const auto& [shot, hits, score] : cases) {
+        int clangs;
+    } cases[]{{obj_bullet_pistol, 4, 40, 4},
+              {obj_bullet_shot, 4, 40, 4},
+              {obj_bullet_assult, 4, 40, 4},
+              {obj_bullet_ray, 2, 90, 2},
+              {flameobj, 20, 900, 0}};
+    for (const auto& [shot, hits, score, clangs] : cases) {
         SCOPED_TRACE(testing::Message{} << shot);
         Field field{{.save = {.playerskin = 3, .statdamage = 2}}};
         const Body& can = resting_can(field, Field::afar);
@@ -39,6 +41,9 @@ TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
             ASSERT_TRUE(field.exists(obj_cancan));
         }
         EXPECT_EQ(field.state().levelscore, score);
+        EXPECT_EQ(field.times_played(Sound::snd_targ1) + field.times_played(Sound::snd_targ2) +
+                      field.times_played(Sound::snd_targ3),
+                  clangs);
 
         EXPECT_FALSE(field.run().exists(obj_cancan));
         EXPECT_EQ(field.count(canhitbox), 1);

@@ -177,6 +177,8 @@ TEST(Zombies, AreStunnedOrFreedByTheLastHit) {
         {zombiewalker2, {obj_bullet_pistol, flameobj}, false},
         {zombiewalker2, {flameobj}, true},
         {zombiewalker_big, {obj_bullet_shot}, false},
+        {zombiewalker_big, {obj_bullet_pistol}, true},
+        {zombiewalker_big, {flameobj}, true},
         {zombiewalker_big, {obj_bullet_shot, obj_bullet_assult}, true},
         {zombiewalker_big, {obj_bullet_ray}, true},
     };

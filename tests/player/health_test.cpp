@@ -11,26 +11,53 @@ void put_beside(Play& play, Kind kind, double gap, Kind player_kind = Kind::objp
         Vec{player.right + gap - hazard.bounds().left, player.centre().y - hazard.bounds().centre().y};
 }
 
+/// How often a hazard within reach draws the player's blood, in the frames of a second.
+enum class Blood : std::uint8_t { never, seldom, mostly };
+
+Blood blood_drawn(Play& play, Kind kind, double gap) {
+    int frames_bled = 0;
+    for (int frame = 0; frame < frames_per_second; ++frame) {
+        play.destroy_all(kind).destroy_all(Kind::playerbleeding).state().health = 100;
+        put_beside(play, kind, gap);
+        frames_bled += play.run().exists(Kind::playerbleeding) ? 1 : 0;
+    }
+    return frames_bled == 0                      ? Blood::never
+           : frames_bled < frames_per_second / 3 ? Blood::seldom
+                                                 : Blood::mostly;
+}
+
 TEST(Damage, EachHazardHurtsWithinItsReach) {
+    using enum Blood;
     const struct {
         Kind kind;
         double reach;
         int level;
         double damage;
+        Blood blood;
     } cases[]{
-        {Kind::zombiewalker, 50, 2, 2},        {Kind::zombiewalker2, 50, 2, 1.9},
-        {Kind::zombiewalker_big, 50, 2, 2},    {Kind::zombiemouse, 60, 2, 1},
-        {Kind::zombiemouse2, 60, 2, 1},        {Kind::zombiepacifist, 50, 2, 2},
-        {Kind::canhitbox, 25, 2, 7},           {Kind::obj_Boss, 50, 6, 2},
-        {Kind::obj_Boss_run, 50, 6, 10},       {Kind::obj_Boss_run, 50, 9, 0},
-        {Kind::obj_Boss_run, 50, 11, 20},      {Kind::obj_mace, 50, 6, 8},
-        {Kind::obj_mace, 50, 11, 13},          {Kind::mace_comin_l, 50, 6, 11},
-        {Kind::mace_comin_r, 50, 6, 11},       {Kind::boss2_objhitbox, 20, 6, 1.5},
-        {Kind::boss2_shield, 20, 6, 1.5},      {Kind::smallcyclone, 5, 6, 2},
-        {Kind::obj_bullet_boss2, 100, 6, 7},   {Kind::obj_bullet_boss2, 100, 11, 12},
-        {Kind::obj_bullet_boss2, 100, 16, 17},
+        {Kind::zombiewalker, 50, 2, 2, seldom},
+        {Kind::zombiewalker2, 50, 2, 1.9, seldom},
+        {Kind::zombiewalker_big, 50, 2, 2, seldom},
+        {Kind::zombiemouse, 60, 2, 1, seldom},
+        {Kind::zombiemouse2, 60, 2, 1, seldom},
+        {Kind::zombiepacifist, 50, 2, 2, seldom},
+        {Kind::canhitbox, 25, 2, 7, never},
+        {Kind::obj_Boss, 50, 6, 2, seldom},
+        {Kind::obj_Boss_run, 50, 6, 10, seldom},
+        {Kind::obj_Boss_run, 50, 9, 0, never},
+        {Kind::obj_Boss_run, 50, 11, 20, seldom},
+        {Kind::obj_mace, 50, 6, 8, seldom},
+        {Kind::obj_mace, 50, 11, 13, seldom},
+        {Kind::mace_comin_l, 50, 6, 11, seldom},
+        {Kind::mace_comin_r, 50, 6, 11, seldom},
+        {Kind::boss2_objhitbox, 20, 6, 1.5, seldom},
+        {Kind::boss2_shield, 20, 6, 1.5, seldom},
+        {Kind::smallcyclone, 5, 6, 2, seldom},
+        {Kind::obj_bullet_boss2, 100, 6, 7, mostly},
+        {Kind::obj_bullet_boss2, 100, 11, 12, mostly},
+        {Kind::obj_bullet_boss2, 100, 16, 17, mostly},
     };
-    for (const auto& [kind, reach, level, damage] : cases) {
+    for (const auto& [kind, reach, level, damage, blood] : cases) {
         Play play{{.stathealth = 0.76}, Room::PlayroomPC};
         play.destroy_all(Kind::isdyinghealth).state().level = level;
         put_beside(play, kind, reach + 1);
@@ -39,6 +66,7 @@ TEST(Damage, EachHazardHurtsWithinItsReach) {
         play.destroy_all(kind);
         put_beside(play, kind, reach - 1);
         EXPECT_NEAR(play.run().state().health, 100 - damage * 0.76, 1e-9) << kind << " at level " << level;
+        EXPECT_EQ(blood_drawn(play, kind, reach - 1), blood) << kind << " at level " << level;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "enemies/boss1/form.hpp"
 
-#include "player/guns/hurt.hpp"
 #include "player/kind_table.hpp"
 
 namespace murk::boss1 {
@@ -59,16 +58,12 @@ Traits Form::traits(Kind form, Sprite picture, std::vector<Kind> also) {
             .families = std::move(families)};
 }
 
-void Form::on_touch(Instance& other) {
-    const Hurt* hurt = hurt_of(other, *this, state().level);
-    if (hurt == nullptr || !hurt->is_felt()) return;
+void Form::lose(const Hurt& hurt) {
+    state().boss1health -= damage_of(hurt, state().level, is(Kind::obj_Boss));
+}
 
-    state().boss1health -= damage_of(*hurt, state().level, is(Kind::obj_Boss));
-    state().levelscore += hurt->score;
-    for (int stain = 0; stain < hurt->stains; ++stain)
-        spawn(Kind::object34);
-    if (hurt->stops) other.destroy();
-    if (const auto stun = stun_of(hurt->flinch)) on_stun(*stun);
+void Form::on_hit(const Hurt& hurt) {
+    if (const auto stun = stun_of(hurt.flinch)) on_stun(*stun);
 }
 
 } // namespace murk::boss1

@@ -1,8 +1,7 @@
 #include "enemies/boss2/kinds.hpp"
 #include "enemies/bosses/boss.hpp"
 #include "enemies/zombies/zombie.hpp"
-#include "player/body.hpp"
-#include "player/guns/hurt.hpp"
+#include "player/guns/victim.hpp"
 
 namespace murk::boss2 {
 namespace {
@@ -16,7 +15,7 @@ constexpr Kind debris[]{Kind::b2dead_1, Kind::b2dead_2, Kind::b2dead_3,
                         Kind::b2dead_4, Kind::b2dead_5, Kind::b2dead_6};
 
 /// An unseen mask that keeps to the boss in some of its forms, and waits where it is in the others.
-class Follower : public Body {
+class Follower : public Victim {
 public:
     explicit Follower(std::span<const Kind> forms) : forms_{forms} {}
 
@@ -50,9 +49,6 @@ private:
                      Kind::obj_bossspinning_hit, Kind::boss2_drop_init});
     }
 
-    void on_touch(Instance& shot) override {
-        if (hurt_of(shot, *this, state().level)->stops) shot.destroy();
-    }
     void on_destroy() override { state().shakenow = Shake::tremor; }
 };
 
@@ -62,14 +58,7 @@ public:
     DamageBox() : Follower{upright_forms} {}
 
 private:
-    void on_touch(Instance& weapon) override {
-        const Hurt& hurt = *hurt_of(weapon, *this, state().level);
-        state().boss2health -= hurt.damage.times(state().statdamage);
-        state().levelscore += hurt.score;
-        for (int stain = 0; stain < hurt.stains; ++stain)
-            spawn(Kind::object34);
-        if (hurt.stops) weapon.destroy();
-    }
+    void lose(const Hurt& hurt) override { state().boss2health -= hurt.damage.times(state().statdamage); }
 };
 
 class BodyBox final : public Follower {

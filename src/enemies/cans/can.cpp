@@ -1,8 +1,7 @@
 #include "enemies/kinds.hpp"
 #include "enemies/scatter.hpp"
-#include "player/body.hpp"
 #include "player/effects/hit_sounds.hpp"
-#include "player/guns/hurt.hpp"
+#include "player/guns/victim.hpp"
 
 namespace murk {
 namespace {
@@ -11,7 +10,7 @@ constexpr Sound scrapes[]{Sound::canslide_1, Sound::canslide_2, Sound::canslide_
 constexpr Vec fire_corners[]{{0, 0}, {90, 90}, {-90, -90}, {90, -90}, {-90, 90}};
 
 /// It explodes however it is destroyed.
-class Can final : public Body {
+class Can final : public Victim {
     enum Alarm { start_spin, end_spin, fuse };
 
     void on_create() override {
@@ -59,7 +58,7 @@ class Can final : public Body {
             push_apart(other, Yield::self);
             speed = 0;
             break;
-        default: take_hit(*hurt_of(other, *this, state().level), other);
+        default: Victim::on_touch(other);
         }
     }
 
@@ -69,12 +68,8 @@ class Can final : public Body {
             scatter(*this, Kind::firescreate, 1, corner);
     }
 
-    void take_hit(const Hurt& hurt, Instance& shot) {
-        healthzom -= hurt.damage.times(state().statdamage);
-        state().levelscore += hurt.score;
-        if (hurt.stops) shot.destroy();
+    void on_hit(const Hurt& /*hurt*/) override {
         destroy_all(Kind::pistoldrawing);
-        if (hurt.clangs) play(random().pick({Sound::snd_targ1, Sound::snd_targ2, Sound::snd_targ3}));
         arm(start_spin, 1);
     }
 

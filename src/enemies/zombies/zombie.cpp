@@ -84,21 +84,14 @@ void Zombie::on_step() {
 void Zombie::on_touch(Instance& other) {
     if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body))
         push_apart(other, shove->who, shove->stride);
-    else if (const Hurt* hurt = hurt_of(other, *this, state().level); hurt && hurt->is_felt())
-        suffer(*hurt, other);
+    else if (const Hurt* hurt = hurt_of(other, *this, state().level); hurt && hurt->kills)
+        blow_up();
+    else if (hurt && hurt->is_felt())
+        take(*hurt, other);
 }
 
-void Zombie::suffer(const Hurt& hurt, Instance& shot) {
-    if (hurt.kills) return blow_up();
-    state().levelscore += hurt.score;
-    if (!hurt.harmless_above || position.y > -5) healthzom -= hurt.damage.times(state().statdamage);
-    if (hurt.stops) shot.destroy();
-    for (int stain = 0; stain < hurt.stains; ++stain)
-        spawn(Kind::object34);
-    flinch(hurt.flinch);
-}
-
-void Zombie::flinch(Flinch how) {
+void Zombie::on_hit(const Hurt& hurt) {
+    const Flinch how = hurt.flinch;
     if (how == Flinch::none) return;
     if (how != Flinch::kept_stunned) canmove_ = how == Flinch::freed;
     if (how != Flinch::freed) arm(end_stun, how == Flinch::jolted ? 1 : stun_frames);

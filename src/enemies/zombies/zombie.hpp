@@ -1,11 +1,12 @@
 #pragma once
 
 #include "enemies/zombies/breed.hpp"
+#include "player/guns/victim.hpp"
 
 namespace murk {
 
 /// Walks in, then lurches after the player until its health runs out.
-class Zombie : public Body, public Menace {
+class Zombie : public Victim, public Menace {
 public:
     explicit Zombie(const Breed* breed) : breed_{*breed} {}
 
@@ -29,8 +30,7 @@ private:
     void on_destroy() override;
 
     void walk();
-    void suffer(const Hurt& hurt, Instance& shot);
-    void flinch(Flinch how);
+    void on_hit(const Hurt& hurt) override;
 
     void die();
     void blow_up();

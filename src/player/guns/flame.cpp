@@ -37,9 +37,10 @@ private:
     void on_end_step() override { look_as_before(*this); }
 
     void on_touch(Instance& victim) override {
-        if (const Hurt* hurt = hurt_of(*this, victim, state().level);
-            hurt && (hurt->throws & Impact::smoulders))
-            arm(end_of_life, 10);
+        const Hurt* hurt = hurt_of(*this, victim, state().level);
+        if (hurt == nullptr) return;
+        if (hurt->throws & Impact::smoulders) arm(end_of_life, 10);
+        if (hurt->stops) destroy();
     }
 
     void on_animation_end() override {

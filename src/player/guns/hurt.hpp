@@ -5,6 +5,10 @@
 
 // Who hurts whom: one row for each shot and each victim, in hurts.cpp. The victim takes the damage in
 // its own handler, and the shot throws up what the hit shows in its own.
+//
+// The order of the rows means nothing. A row for a kind beats a row for its family, and a row for some
+// fights beats one for every fight; two rows that could answer the same case at the same rank are
+// refused, by the build where it can see them and otherwise by the lookup.
 
 namespace murk {
 
@@ -19,8 +23,7 @@ struct Impact {
     static constexpr int counts = 1 << 5;    ///< Toward the ray gun's achievements.
     static constexpr int hardens = 1 << 6;   ///< It is twice as heavy from then on.
     static constexpr int shoves = 1 << 7;    ///< It pushes the victim away.
-    static constexpr int ends = 1 << 8;      ///< It is spent.
-    static constexpr int smoulders = 1 << 9; ///< It burns out soon.
+    static constexpr int smoulders = 1 << 8; ///< It burns out soon.
 };
 
 /// Health lost: a fixed part, and a part that the damage stat multiplies.
@@ -49,7 +52,7 @@ struct Hurt {
     Damage damage{};
     int score = 0;      ///< Added to the run's.
     int stains = 0;     ///< Blood left on the floor by the victim.
-    bool stops = false; ///< The victim takes the shot out.
+    bool stops = false; ///< The shot is spent: the victim takes it out if it feels the hit, else the shot.
     Flinch flinch = Flinch::none;
     int throws = 0;              ///< The Impact on the shot's side.
     Range levels{};              ///< For victims that grow harder in later fights.
@@ -59,17 +62,18 @@ struct Hurt {
 
     /// Whether the victim does anything about it.
     [[nodiscard]] constexpr bool is_felt() const {
-        return damage.fixed != 0 || damage.scaled != 0 || score != 0 || stains != 0 || stops ||
+        return damage.fixed != 0 || damage.scaled != 0 || score != 0 || stains != 0 ||
                flinch != Flinch::none || clangs || kills;
     }
 };
 
-/// Null if the shot passes the victim by.
+/// Null if the shot passes the victim by. Throws, naming both, if two rows answer at the same rank.
+[[nodiscard]] const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level);
 [[nodiscard]] const Hurt* hurt_of(const Instance& shot, const Instance& victim, int level);
 /// For the touches of a victim of that kind and those families: the shots that it feels.
 [[nodiscard]] std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families,
                                               std::vector<Kind> others = {});
-/// For the touches of a shot: the victims on which it throws up anything.
+/// For the touches of a shot: the victims on which it throws up anything, or which stop it.
 [[nodiscard]] std::vector<Kind> victims_of(Kind shot);
 /// Every row, for the tests.
 [[nodiscard]] std::span<const Hurt> every_hurt();

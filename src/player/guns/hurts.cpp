@@ -2,6 +2,10 @@
 
 #include "player/kinds.hpp"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 namespace murk {
 namespace {
 
@@ -19,13 +23,11 @@ constexpr Kind explosion = Kind::canhitbox;
 constexpr Kind boss_bullet = Kind::obj_bullet_boss2;
 
 // What the shot throws up
-constexpr int end = Impact::ends;
 constexpr int graze = Impact::bleeds;
 constexpr int wound = Impact::bleeds | Impact::thuds;
-constexpr int lodge = wound | Impact::ends;
 constexpr int scorch = Impact::kindles | Impact::counts | Impact::bleeds;
-constexpr int glance = Impact::sparks | Impact::rings | Impact::ends;
-constexpr int knock = Impact::shoves | Impact::sparks | Impact::ends;
+constexpr int glance = Impact::sparks | Impact::rings;
+constexpr int knock = Impact::shoves | Impact::sparks;
 
 constexpr Damage fixed(double amount) {
     return {.fixed = amount};
@@ -33,6 +35,23 @@ constexpr Damage fixed(double amount) {
 
 constexpr Damage scaled(double amount) {
     return {.scaled = amount};
+}
+
+/// Of what it does not feel: what the shot throws up.
+constexpr Hurt strike(Kind shot, Kind victim, int throws = 0) {
+    return {.shot = shot, .victim = victim, .throws = throws};
+}
+
+/// It feels nothing, and the shot is spent on it.
+constexpr Hurt stopped_by(Kind shot, Kind victim, int throws = 0) {
+    Hurt hurt = strike(shot, victim, throws);
+    hurt.stops = true;
+    return hurt;
+}
+
+/// A kind's own row, that the shot passes it by although it hurts the rest of its family.
+constexpr Hurt passes(Kind shot, Kind victim) {
+    return strike(shot, victim);
 }
 
 // Zombies: each hit scores 10, leaves a stain, stops the shot and stuns.
@@ -63,7 +82,7 @@ constexpr Hurt burn(Kind zombie, Damage damage, Flinch flinch = Flinch::kept_stu
     return {.shot = flame, .victim = zombie, .damage = damage, .score = 1, .flinch = flinch};
 }
 
-/// The beam is longer than the room, and would otherwise clear a wave before it has come in.
+/// The beam is longer than the room, and would otherwise clear a wave of walkers before it has come in.
 constexpr Hurt beam_on(Kind walker) {
     Hurt hurt = piercing(hit(beam, walker, scaled(20), Impact::counts));
     hurt.harmless_above = true;
@@ -78,9 +97,9 @@ constexpr Hurt hit_big(Kind shot, Damage damage, Flinch flinch, int throws) {
     return hurt;
 }
 
-/// Of what it does not feel: what the shot throws up.
-constexpr Hurt strike(Kind shot, Kind victim, int throws) {
-    return {.shot = shot, .victim = victim, .throws = throws};
+/// A can's blast tears a zombie apart.
+constexpr Hurt blast_on(Kind zombie) {
+    return {.shot = explosion, .victim = zombie, .kills = true};
 }
 
 // Boss 1, in the forms that can be hurt; its fights change the damage further (boss1/form.cpp).
@@ -138,67 +157,62 @@ constexpr Hurt dent(Kind shot, Kind victim, double damage, int score, int throws
 
 using enum Flinch;
 
-// A row for a kind comes before a row for its family, which it overrides.
-/// A can's blast tears a zombie apart.
-constexpr Hurt blast_on(Kind zombie) {
-    return {.shot = explosion, .victim = zombie, .kills = true};
-}
-
 constexpr Hurt hurts[]{
+    // What every zombie feels, unless its own row says otherwise.
+    muzzle_flash(Kind::zombies, fixed(10)),
+    hit(blast, Kind::zombies, scaled(20)),
+    piercing(hit(beam, Kind::zombies, scaled(20))),
+    strike(boss_bullet, Kind::zombies, wound),
+    blast_on(Kind::zombies),
+
     hit(pistol, Kind::zombiewalker, scaled(7), wound),
     hit(pellet, Kind::zombiewalker, scaled(10), wound),
     hit(rifle, Kind::zombiewalker, scaled(10), wound),
-    hit(blast, Kind::zombiewalker, scaled(20)),
     beam_on(Kind::zombiewalker),
     piercing(hit(bolt, Kind::zombiewalker, scaled(20), scorch)),
     muzzle_flash(Kind::zombiewalker, scaled(10)),
     burn(Kind::zombiewalker, scaled(0.2), freed),
-    strike(tracer, Kind::zombiewalker, end),
+    stopped_by(tracer, Kind::zombiewalker),
+    passes(boss_bullet, Kind::zombiewalker),
 
     hit(pistol, Kind::zombiewalker2, scaled(7), wound),
     hit(pellet, Kind::zombiewalker2, scaled(15), wound),
     hit(rifle, Kind::zombiewalker2, scaled(10), wound),
-    hit(blast, Kind::zombiewalker2, scaled(20)),
     beam_on(Kind::zombiewalker2),
     piercing(hit(bolt, Kind::zombiewalker2, scaled(20), scorch)),
     muzzle_flash(Kind::zombiewalker2, scaled(10)),
     burn(Kind::zombiewalker2, fixed(0.4)),
-    strike(boss_bullet, Kind::zombiewalker2, wound),
 
     hit(pistol, Kind::zombiemouse, scaled(7), wound),
     hit(pellet, Kind::zombiemouse, scaled(14), wound),
     hit(rifle, Kind::zombiemouse, scaled(10), wound),
-    hit(blast, Kind::zombiemouse, scaled(20)),
     hit(beam, Kind::zombiemouse, scaled(14)),
     piercing(hit(bolt, Kind::zombiemouse, scaled(20))),
-    muzzle_flash(Kind::zombiemouse, fixed(10)),
     burn(Kind::zombiemouse, fixed(0.4)),
-    strike(boss_bullet, Kind::zombiemouse, wound),
 
     hit(pistol, Kind::zombiemouse2, scaled(7), wound),
     hit(pellet, Kind::zombiemouse2, scaled(14), wound),
     hit(rifle, Kind::zombiemouse2, scaled(10), wound),
-    hit(blast, Kind::zombiemouse2, scaled(20)),
-    piercing(hit(beam, Kind::zombiemouse2, scaled(20))),
     piercing(hit(bolt, Kind::zombiemouse2, scaled(20))),
-    muzzle_flash(Kind::zombiemouse2, fixed(10)),
     burn(Kind::zombiemouse2, fixed(0.4)),
-    strike(boss_bullet, Kind::zombiemouse2, wound),
 
     hit_big(pistol, fixed(14), freed, wound),
     hit_big(pellet, fixed(25), stunned, wound),
     hit_big(rifle, fixed(10), freed, wound),
     piercing(hit_big(bolt, fixed(15), jolted, graze)),
-    muzzle_flash(Kind::zombiewalker_big, fixed(10)),
     burn(Kind::zombiewalker_big, fixed(0.4), freed),
-    strike(boss_bullet, Kind::zombiewalker_big, wound),
+    passes(blast, Kind::zombiewalker_big),
+    passes(beam, Kind::zombiewalker_big),
 
     hit(pistol, Kind::zombiepacifist, fixed(7)),
     hit(pellet, Kind::zombiepacifist, fixed(10)),
     hit(rifle, Kind::zombiepacifist, fixed(10)),
     piercing(hit(bolt, Kind::zombiepacifist, fixed(20))),
-    muzzle_flash(Kind::zombiepacifist, fixed(10)),
     burn(Kind::zombiepacifist, fixed(0.4)),
+    passes(blast, Kind::zombiepacifist),
+    passes(beam, Kind::zombiepacifist),
+    passes(boss_bullet, Kind::zombiepacifist),
+    passes(explosion, Kind::zombiepacifist),
 
     // shot       damage score stains stops  flinch   throws
     on_boss1(pellet, 0.5, 10, 2, true, stunned, wound | Impact::hardens, Kind::obj_Boss_stand),
@@ -210,59 +224,94 @@ constexpr Hurt hurts[]{
     on_boss1(flame, 0.008, 1, 0, false, freed),
     on_boss1(explosion, 1.5, 0, 0, false, none),
     on_boss1(explosion, 1.5, 0, 0, false, none, 0, Kind::obj_Boss_run),
-    blast_on(Kind::zombiewalker),
-    blast_on(Kind::zombiewalker2),
-    blast_on(Kind::zombiewalker_big),
-    blast_on(Kind::zombiemouse),
-    blast_on(Kind::zombiemouse2),
     strike(pellet, Kind::obj_Boss_run, wound),
 
-    strike(pistol, Kind::obj_bossspinning_hit, glance),
-    strike(rifle, Kind::obj_bossspinning_hit, glance),
-    strike(pellet, Kind::obj_bossspinning_hit, glance),
+    stopped_by(pistol, Kind::obj_bossspinning_hit, glance),
+    stopped_by(rifle, Kind::obj_bossspinning_hit, glance),
+    stopped_by(pellet, Kind::obj_bossspinning_hit, glance),
 
-    strike(pistol, Kind::boss2_shield, glance),
-    strike(rifle, Kind::boss2_shield, glance),
-    strike(pellet, Kind::boss2_shield, glance),
-    strike(bolt, Kind::boss2_shield, glance),
-    strike(tracer, Kind::boss2_shield, end),
-    {.shot = flame, .victim = Kind::boss2_shield, .stops = true},
+    stopped_by(pistol, Kind::boss2_shield, glance),
+    stopped_by(rifle, Kind::boss2_shield, glance),
+    stopped_by(pellet, Kind::boss2_shield, glance),
+    stopped_by(bolt, Kind::boss2_shield, glance),
+    stopped_by(tracer, Kind::boss2_shield),
+    stopped_by(flame, Kind::boss2_shield),
 
-    on_boss2(pistol, 1, first_fight, lodge),
-    on_boss2(pistol, 0.5, second_fight, lodge),
-    on_boss2(pistol, 0.35, later_fights, lodge),
-    on_boss2(pellet, 2, first_fight, lodge),
-    on_boss2(pellet, 1, second_fight, lodge),
-    on_boss2(pellet, 0.7, later_fights, lodge),
-    on_boss2(rifle, 1.2, first_fight, lodge),
-    on_boss2(rifle, 0.8, second_fight, lodge),
-    on_boss2(rifle, 0.6, later_fights, lodge),
-    on_boss2(bolt, 3.5, first_fight, lodge),
-    on_boss2(bolt, 2, second_fight, lodge),
-    on_boss2(bolt, 1.3, later_fights, lodge),
+    on_boss2(pistol, 1, first_fight, wound),
+    on_boss2(pistol, 0.5, second_fight, wound),
+    on_boss2(pistol, 0.35, later_fights, wound),
+    on_boss2(pellet, 2, first_fight, wound),
+    on_boss2(pellet, 1, second_fight, wound),
+    on_boss2(pellet, 0.7, later_fights, wound),
+    on_boss2(rifle, 1.2, first_fight, wound),
+    on_boss2(rifle, 0.8, second_fight, wound),
+    on_boss2(rifle, 0.6, later_fights, wound),
+    on_boss2(bolt, 3.5, first_fight, wound),
+    on_boss2(bolt, 2, second_fight, wound),
+    on_boss2(bolt, 1.3, later_fights, wound),
     on_boss2(blast, 2, first_fight, 0),
     on_boss2(blast, 1.5, second_fight, 0),
     on_boss2(blast, 1, later_fights, 0),
     lingering_on_boss2(0.02, first_fight),
     lingering_on_boss2(0.01, second_fight),
     lingering_on_boss2(0.007, later_fights),
-    strike(tracer, Kind::boss2_objhitbox, end),
+    stopped_by(tracer, Kind::boss2_objhitbox),
 
     // The player takes the damage by its own test of distance.
-    strike(boss_bullet, Kind::objplay_weapon, wound | end),
+    stopped_by(boss_bullet, Kind::objplay_weapon, wound),
 
     dent(pistol, Kind::can_group, 5, 10, knock),
     dent(pellet, Kind::can_group, 5, 10, knock),
     dent(rifle, Kind::can_group, 5, 10, knock),
     dent(bolt, Kind::can_group, 15, 45, Impact::shoves),
     dent(flame, Kind::can_group, 1, 45, 0, false),
-    strike(tracer, Kind::can_group, Impact::sparks | end),
+    stopped_by(tracer, Kind::can_group, Impact::sparks),
 
-    dent(pistol, Kind::obj_target, 5, 10, end),
+    dent(pistol, Kind::obj_target, 5, 10, 0),
     dent(rifle, Kind::obj_target, 5, 10, 0),
     dent(flame, Kind::obj_target, 15, 45, 0, false),
-    strike(tracer, Kind::obj_target, end),
+    stopped_by(tracer, Kind::obj_target),
 };
+
+/// How closely a row fits a victim of that kind.
+constexpr int rank_of(const Hurt& hurt, Kind victim) {
+    return (hurt.victim == victim ? 2 : 0) + (hurt.levels.is_every() ? 0 : 1);
+}
+
+/// Two rows for the same shot and the same kind or family at once, whose fights meet, answer the same
+/// case at the same rank. Rows that reach one kind through two families are caught by the lookup.
+constexpr bool could_answer_alike(const Hurt& first, const Hurt& second) {
+    return first.shot == second.shot && first.victim == second.victim &&
+           first.levels.is_every() == second.levels.is_every() && first.levels.meets(second.levels);
+}
+
+struct Clash {
+    int first = -1;
+    int second = -1;
+};
+
+constexpr Clash first_clash() {
+    for (int first = 0; first < std::ssize(hurts); ++first)
+        for (int second = first + 1; second < std::ssize(hurts); ++second)
+            if (could_answer_alike(hurts[first], hurts[second])) return {first, second};
+    return {};
+}
+
+/// Fails to compile, naming the two rows by their places in `hurts`, counted from 0.
+template <int First, int Second>
+struct RowsAnswerAlike {
+    static_assert(First < 0, "two rows of the hurts answer the same case: they are named in RowsAnswerAlike");
+};
+template struct RowsAnswerAlike<first_clash().first, first_clash().second>;
+
+/// The rows in order of their shots, so that a lookup reads only its shot's.
+constexpr auto by_shot = [] {
+    std::array<const Hurt*, std::size(hurts)> rows{};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row] = &hurts[row];
+    std::ranges::sort(rows, {}, [](const Hurt* hurt) { return hurt->shot; });
+    return rows;
+}();
 
 struct Spray {
     int impact;
@@ -282,11 +331,32 @@ bool has(std::span<const Kind> kinds, Kind kind) {
 
 } // namespace
 
+const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level) {
+    const Hurt* best = nullptr;
+    const Hurt* rival = nullptr;
+    int best_rank = -1;
+    for (const Hurt* hurt :
+         std::ranges::equal_range(by_shot, shot, {}, [](const Hurt* row) { return row->shot; })) {
+        if ((hurt->victim != victim && !kinds.is_in(victim, hurt->victim)) || !hurt->levels.holds(level))
+            continue;
+        const int rank = rank_of(*hurt, victim);
+        if (rank == best_rank) rival = hurt;
+        if (rank > best_rank) {
+            best = hurt;
+            rival = nullptr;
+            best_rank = rank;
+        }
+    }
+    if (rival != nullptr)
+        throw std::logic_error{"two rows of the hurts answer " + std::string{kinds.name(shot)} + " on " +
+                               std::string{kinds.name(victim)} + " at level " + std::to_string(level) +
+                               ": those for " + std::string{kinds.name(best->victim)} + " and " +
+                               std::string{kinds.name(rival->victim)}};
+    return best;
+}
+
 const Hurt* hurt_of(const Instance& shot, const Instance& victim, int level) {
-    const auto* row = std::ranges::find_if(hurts, [&](const Hurt& hurt) {
-        return shot.is(hurt.shot) && victim.is(hurt.victim) && hurt.levels.holds(level);
-    });
-    return row == std::end(hurts) ? nullptr : row;
+    return hurt_of(shot.world().kinds(), shot.kind(), victim.kind(), level);
 }
 
 std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families, std::vector<Kind> others) {
@@ -300,7 +370,7 @@ std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families, std
 std::vector<Kind> victims_of(Kind shot) {
     std::vector<Kind> victims;
     for (const Hurt& hurt : hurts)
-        if (hurt.shot == shot && hurt.throws != 0 && !has(victims, hurt.victim))
+        if (hurt.shot == shot && (hurt.throws != 0 || hurt.stops) && !has(victims, hurt.victim))
             victims.push_back(hurt.victim);
     return victims;
 }

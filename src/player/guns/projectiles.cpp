@@ -78,7 +78,7 @@ private:
             push_apart(victim, Yield::other);
         }
         throw_up(*this, impact, at);
-        if (impact & Impact::ends) destroy();
+        if (hurt != nullptr && hurt->stops) destroy();
     }
 
     /// A frame's flight can end well past the victim, from where a can would be shoved at the shooter.
