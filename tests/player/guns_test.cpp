@@ -97,6 +97,40 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
     }
 }
 
+// Another gun's loop may be playing: nothing that this gun does, not even running dry, may cut it.
+TEST(Guns, EachStartsAndStopsOnlyItsOwnSounds) {
+    const struct {
+        Gun gun;
+        std::set<Sound> sounds;
+    } cases[]{{Gun::rifle, {Sound::m16shot}},
+              {Gun::flamethrower, {Sound::sndflame}},
+              {Gun::shotgun, {Sound::shotgunshot, Sound::shotreload}},
+              {Gun::ray, {Sound::raygunsnd}}};
+    for (const auto& [gun, sounds] : cases) {
+        SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
+        Field play;
+        play.give(gun, 3);
+        play.fire_toward(Heading::right);
+        std::set<Sound> touched;
+        play.run_until([&] {
+            for (const HeadlessAudio::Call& call : play.host.audio.calls_of_last_frame())
+                touched.insert(call.sound);
+            return play.state().gun == Gun::pistol;
+        });
+        touched.erase(Sound::s_pistolshot);
+        EXPECT_EQ(touched, sounds);
+    }
+}
+
+TEST(Guns, ALoopEndsWhenAnotherGunIsTakenUp) {
+    Field play;
+    play.give(Gun::rifle, 50);
+    play.fire_toward(Heading::right).run();
+    EXPECT_TRUE(play.host.audio.is_playing(Sound::m16shot));
+    play.take(Kind::objshotdrop).run();
+    EXPECT_FALSE(play.host.audio.is_playing(Sound::m16shot));
+}
+
 TEST(Guns, ClickingIsNoFasterThanTheClock) {
     Field play;
     for (int click = 0; click < 70; ++click)

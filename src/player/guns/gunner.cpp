@@ -36,7 +36,7 @@ void Gunner::on_alarm(int alarm) {
 
 void Gunner::work_gun(double aim) {
     fall_back_if_dry();
-    stop_idle_loops();
+    stop_loop_unless_firing();
     if (state().gun == Gun::none) return;
 
     const GunRules& gun = gun_in_hand();
@@ -60,17 +60,17 @@ void Gunner::fall_back_if_dry() {
         if (const int* rounds = ammunition_of(state(), row.gun); rounds == nullptr || *rounds >= 0) continue;
         state().gun = Gun::pistol;
         arm(pose_reset, 1);
-        audio().stop(arsenal_[Gun::rifle].sound);
     }
 }
 
-void Gunner::stop_idle_loops() const {
-    for (const GunRow& row : every_gun()) {
-        const GunRules& gun = arsenal_[row.gun];
-        const int* rounds = ammunition_of(state(), row.gun);
-        if (gun.report == GunRules::Report::looping && (!state().anamove || (rounds && *rounds <= 0)))
-            audio().stop(gun.sound);
-    }
+/// Only the loop that this figure started, and only once the gun in hand no longer keeps it going: another
+/// gun may share its sound.
+void Gunner::stop_loop_unless_firing() {
+    if (!loop_) return;
+    const int* rounds = ammunition_of(state(), state().gun);
+    const bool is_kept_going = state().gun != Gun::none && gun_in_hand().sound == *loop_ && state().anamove &&
+                               (rounds == nullptr || *rounds > 0);
+    if (!is_kept_going) audio().stop(*std::exchange(loop_, std::nullopt));
 }
 
 void Gunner::fire(const GunRules& gun, double aim) {
@@ -100,12 +100,14 @@ void Gunner::fire(const GunRules& gun, double aim) {
     }
 }
 
-void Gunner::report(const GunRules& gun) const {
+void Gunner::report(const GunRules& gun) {
     if (gun.report != GunRules::Report::every_shot && audio().is_playing(gun.sound)) return;
-    if (gun.report == GunRules::Report::looping)
+    if (gun.report == GunRules::Report::looping) {
         world().loop_in_room(gun.sound);
-    else
+        loop_ = gun.sound;
+    } else {
         play(gun.sound);
+    }
 }
 
 Instance& Gunner::launch(Kind projectile, double heading, double pixels_per_frame) {

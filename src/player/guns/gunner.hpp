@@ -26,16 +26,17 @@ private:
     [[nodiscard]] const GunRules& gun_in_hand() const { return arsenal_[state().gun]; }
 
     void fall_back_if_dry();
-    void stop_idle_loops() const;
+    void stop_loop_unless_firing();
     void fire(const GunRules& gun, double aim);
-    void report(const GunRules& gun) const;
+    void report(const GunRules& gun);
     Instance& launch(Kind projectile, double heading, double pixels_per_frame);
     void eject_casing(double distance);
     void work_pump();
 
     const Arsenal& arsenal_;
     Vec to_muzzle_;
-    bool shotab_ = true; ///< The gun may fire.
+    bool shotab_ = true;        ///< The gun may fire.
+    std::optional<Sound> loop_; ///< The report that it keeps looping, if any.
 };
 
 } // namespace murk
