@@ -1,5 +1,7 @@
 #include "support/field.hpp"
 
+#include <set>
+
 namespace murk {
 namespace {
 
@@ -71,6 +73,27 @@ TEST(Waves, FollowTheirTables) {
         EXPECT_EQ(field.count(zombiemouse), mice);
         EXPECT_EQ(field.count(zombiemouse2), mice2);
     }
+}
+
+// The wave tables name their kinds: a zombie that none of them names never comes.
+TEST(Waves, BringEveryZombie) {
+    std::set<Kind> brought;
+    const auto note = [&](Field& field) {
+        for (const Kind zombie : field.world().kinds().members(zombies))
+            if (field.exists(zombie)) brought.insert(zombie);
+    };
+    for (const Kind generator : {levelgenerator1, levelgenerator3})
+        for (int level = 2; level <= 30; ++level) {
+            Field field{{.more = {{generator, muster}}}};
+            start_wave(field, level);
+            note(field);
+        }
+    Field pacifism{{.more = {{levelgenerator2, muster}}}};
+    pacifism.run(200);
+    note(pacifism);
+
+    for (const Kind zombie : pacifism.world().kinds().members(zombies))
+        EXPECT_TRUE(brought.contains(zombie)) << zombie << " comes in no wave";
 }
 
 TEST(Waves, StayOpenUntilTheSecondGroupIsOut) {

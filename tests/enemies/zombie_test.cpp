@@ -9,6 +9,18 @@ using testing::Message;
 constexpr Kind breeds[]{zombiewalker, zombiewalker2,    zombiemouse,
                         zombiemouse2, zombiewalker_big, zombiepacifist};
 
+/// Whatever is in the family: a zombie that these tests leave out fails by name.
+std::vector<Kind> every_zombie() {
+    Field field;
+    const auto members = field.world().kinds().members(zombies);
+    return {members.begin(), members.end()};
+}
+
+TEST(Zombies, TheseTestsTakeEveryBreed) {
+    for (const Kind zombie : every_zombie())
+        EXPECT_NE(std::ranges::find(breeds, zombie), std::end(breeds)) << zombie << " is tested nowhere here";
+}
+
 TEST(Zombies, TakeSpeedAndHealthFromTheLevelOfTheirCreation) {
     constexpr struct {
         Kind kind;
@@ -90,6 +102,18 @@ TEST(Zombies, GiveWayToEachOtherByKind) {
         EXPECT_EQ(a.position != Field::afar, first_moves);
         EXPECT_EQ(b.position != Field::afar, second_moves);
         EXPECT_EQ(a.overlaps(b), !first_moves && !second_moves);
+    }
+}
+
+// A breed's shoves name the kinds that it parts from, its own among them unless two of it may stand as one.
+TEST(Zombies, TwoOfAKindPartUnlessTheyAreLateMiceOrPacifists) {
+    for (const Kind zombie : every_zombie()) {
+        Field field;
+        const Body& a = field.add(zombie);
+        const Body& b = field.add(zombie);
+        field.run();
+        EXPECT_NE(a.overlaps(b), zombie != zombiemouse2 && zombie != zombiepacifist)
+            << "two of " << zombie << (a.overlaps(b) ? " stand as one" : " part");
     }
 }
 

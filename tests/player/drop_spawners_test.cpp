@@ -1,4 +1,6 @@
 #include "player/drops/drop_spawners.hpp"
+#include "player/guns/arsenal.hpp"
+#include "shell/mode.hpp"
 #include "support/test.hpp"
 
 namespace murk {
@@ -64,6 +66,13 @@ TEST(DropSpawners, EachRoomHasItsOwnOddsWaitsAndArea) {
             });
         EXPECT_THAT(furthest, is_near({expected.area.right, expected.area.bottom}, 10));
         EXPECT_FALSE(play.exists(Kind::randomitem) || play.exists(Kind::randompowerup));
+
+        // The lottery names its drops: a gun that it leaves out never lies on the floor of a run.
+        if (mode_of(expected.room) != Mode::pacifism)
+            for (const GunRow& row : every_gun()) {
+                if (!row.drop) continue;
+                EXPECT_GT(play.count(row.drop->kind), 0) << row.drop->kind << " is never drawn";
+            }
     }
 }
 

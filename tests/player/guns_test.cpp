@@ -46,6 +46,12 @@ const Shot shots[]{
 };
 
 TEST(Guns, EachFiresItsOwnShotAtItsOwnRate) {
+    for (const GunRow& row : every_gun()) {
+        const auto is_its = [&](const Shot& shot) {
+            return shot.gun == row.gun && shot.setup.device == Device::windows;
+        };
+        EXPECT_TRUE(std::ranges::any_of(shots, is_its)) << row.rules.projectile << " is not tested";
+    }
     for (const Shot& shot : shots) {
         SCOPED_TRACE(testing::Message{} << shot.setup.player << " " << shot.setup.device << " "
                                         << shot.projectile);

@@ -1,3 +1,4 @@
+#include "player/guns/arsenal.hpp"
 #include "shell/mode.hpp"
 #include "support/test.hpp"
 
@@ -70,7 +71,11 @@ TEST(Tutorial, EachLessonWaitsForItsTask) {
     EXPECT_FALSE(range.stand_on(Kind::roids_tutorial).run(200).exists(Kind::tut_zomb));
     EXPECT_EQ(range.stand_on(Kind::speed_tutorial).frames_until(Kind::tut_zomb), 61);
     EXPECT_EQ(range.count(Kind::zombiewalker), 11);
-    EXPECT_TRUE(range.exists(Kind::shot_tutorial));
+    // The last lesson lays out every gun that has one, for the player to try on the horde.
+    for (const GunRow& row : every_gun()) {
+        if (!row.drop) continue;
+        EXPECT_TRUE(range.exists(row.drop->lesson)) << row.drop->lesson;
+    }
 
     range.run(50).destroy_all(Kind::zombiewalker).run();
     EXPECT_EQ(range.times_played(Sound::a1), 1);

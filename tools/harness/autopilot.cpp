@@ -1,5 +1,7 @@
 #include "harness/autopilot.hpp"
 
+#include "player/guns/arsenal.hpp"
+
 namespace murk {
 namespace {
 
@@ -8,12 +10,9 @@ constexpr Kind foes[]{Kind::wave_holders, Kind::cornered_wave_holders, Kind::bos
 
 constexpr Kind bosses[]{Kind::boss1_forms, Kind::boss2_objhitbox};
 
-constexpr Kind loot[]{
-    Kind::objakadrop,     Kind::objshotdrop,    Kind::objflamedrop,    Kind::objspacedrop,
-    Kind::objammodrop,    Kind::objmoneydrop,   Kind::objnukedrop,     Kind::objroidsdrop,
-    Kind::objspeeddrop,   Kind::aka_tutorial,   Kind::flame_tuttorial, Kind::shot_tutorial,
-    Kind::space_tutorial, Kind::speed_tutorial, Kind::roids_tutorial,
-};
+/// Besides every gun's drop and lesson, which come from the gun's row.
+constexpr Kind supplies[]{Kind::objammodrop,  Kind::objmoneydrop,   Kind::objnukedrop,   Kind::objroidsdrop,
+                          Kind::objspeeddrop, Kind::speed_tutorial, Kind::roids_tutorial};
 
 struct Danger {
     Kind kind;
@@ -51,6 +50,12 @@ Vec clear_of_pause_button(Vec from, Vec target) {
 }
 
 } // namespace
+
+Autopilot::Autopilot(Play& play, Hands hands) : play_{play}, hands_{hands} {
+    for (const GunRow& row : every_gun())
+        if (row.drop) loot_.insert(loot_.end(), {row.drop->kind, row.drop->lesson});
+    loot_.insert(loot_.end(), std::begin(supplies), std::end(supplies));
+}
 
 void Autopilot::steer() {
     if (const Instance* player = play_.world().find(Kind::objplay_weapon)) {
@@ -104,7 +109,7 @@ Vec Autopilot::destination(Vec player) const {
     if (const Instance* door =
             play_.world().find(play_.state().wentdoor == 0 ? Kind::tut_door_l : Kind::tut_door_r))
         return door->position;
-    if (const Instance* drop = fetches_drops ? nearest(loot, player) : nullptr) return drop->position;
+    if (const Instance* drop = fetches_drops ? nearest(loot_, player) : nullptr) return drop->position;
     if (const Instance* boss = play_.world().find(Kind::boss2_shield)) {
         const double turn = std::clamp(turn_to_back(*boss, player), -35.0, 35.0);
         return open_floor.nearest_to(boss->position +

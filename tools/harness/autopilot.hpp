@@ -10,7 +10,7 @@ enum class Hands : std::uint8_t { mouse_and_keys, gamepad, touch };
 /// keeps away from what hurts, fetches what lies about, and aims at the middle of the nearest foe.
 class Autopilot {
 public:
-    Autopilot(Play& play, Hands hands) : play_{play}, hands_{hands} {}
+    Autopilot(Play& play, Hands hands);
 
     /// Decides, and works the controls for the next frame. Without a live player it lets go of them.
     void steer();
@@ -34,6 +34,7 @@ private:
 
     Play& play_;
     Hands hands_;
+    std::vector<Kind> loot_; ///< What it fetches.
 };
 
 } // namespace murk

@@ -6,6 +6,7 @@
 
 #include "harness/rampage.hpp"
 #include "harness/trace.hpp"
+#include "player/ammunition.hpp"
 #include "shell/mode.hpp"
 
 #include <algorithm>
@@ -24,13 +25,18 @@ struct Run {
     std::string fault;
 };
 
-/// The monkey seldom lives to pick up the better guns, so most runs begin with one of them in hand.
+/// The monkey seldom lives to pick up the better guns, so most runs begin with one of them in hand, and
+/// ammunition for all of them.
 void arm(Rampage& rampage, std::uint64_t number) {
     State& state = rampage.play().state();
     Random random{number * 7 + 1};
     if (!mode_of(rampage.play().room()) || state.gun == Gun::none || random.one_in(4)) return;
-    state.gun = random.pick({Gun::rifle, Gun::flamethrower, Gun::shotgun, Gun::ray});
-    state.ak47ammo = state.shotammo = state.flameammo = state.spaceammo = 400;
+    std::vector<Gun> better;
+    for (const GunRow& row : every_gun())
+        if (row.magazine) better.push_back(row.gun);
+    state.gun = random.pick(better);
+    for (const Gun gun : better)
+        *ammunition_of(state, gun) = 400;
 }
 
 Run run(std::uint64_t number, int frames) {
