@@ -88,13 +88,28 @@ std::pair<bool, bool> parting_from_boss1(Kind zombie) {
     return {boss.position != at, walker.position != at + Vec{5, 0}};
 }
 
+/// Whether it stands elsewhere after a frame in boss 2's spin, if it is still there at all.
+std::optional<bool> moves_in_spin(Kind zombie) {
+    const Vec at{600, 600};
+    Field field;
+    field.spawn(Kind::obj_bossspinning_hit, at);
+    const Handle<> spun{field.add(zombie, at + Vec{5, 0})};
+    field.run();
+    if (const Instance* left = spun.get()) return left->position != at + Vec{5, 0};
+    return std::nullopt;
+}
+
 // What a player knows of some of them, so that a row that changes it fails here and not only in play.
-TEST(Breeds, TheDartingMouseShakesNothingAndTheBrutePushesBoss1AsItGivesWay) {
+TEST(Breeds, TheDartingMouseShakesNothingAndTheBrutePushesBoss1AsItGivesWayAndBothDriftFromTheSpin) {
     EXPECT_EQ(hurt_at(Kind::zombiemouse2, 40).second, Shake::none);
     EXPECT_EQ(hurt_at(Kind::zombiemouse, 40).second, Shake::hurt);
     EXPECT_EQ(parting_from_boss1(Kind::zombiewalker_big), std::pair(true, true));
     EXPECT_EQ(parting_from_boss1(Kind::zombiewalker), std::pair(false, true));
     EXPECT_EQ(parting_from_boss1(Kind::zombiepacifist), std::pair(false, false));
+    EXPECT_EQ(moves_in_spin(Kind::zombiemouse2), true);
+    EXPECT_EQ(moves_in_spin(Kind::zombiewalker_big), true);
+    EXPECT_EQ(moves_in_spin(Kind::zombiemouse), false);
+    EXPECT_EQ(moves_in_spin(Kind::zombiewalker), std::nullopt);
 }
 
 TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
@@ -108,10 +123,9 @@ TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
         EXPECT_EQ(zombie_moves, under.walk.has_value());
 
         // A zombie may give way to the spin of its own accord, but only the spin tears one apart.
-        Field spun;
-        spun.spawn(Kind::obj_bossspinning_hit, at);
-        spun.add(zombie, at + Vec{5, 0});
-        EXPECT_EQ(spun.run().exists(zombie), under.spin != Spun::torn);
+        const auto spun = moves_in_spin(zombie);
+        EXPECT_EQ(spun.has_value(), under.spin != Spun::torn);
+        EXPECT_EQ(spun.value_or(false), under.drifts_from_spin());
 
         // Boss 2's body shoves aside only those whose row says so: beside it, they stand elsewhere.
         const auto place_after_a_frame = [&](bool beside_body) {

@@ -89,8 +89,9 @@ private:
 
     void on_touch(Instance& zombie) override {
         switch (World::as<Zombie>(zombie).breed().under_bosses.spin) {
-        case Spun::untouched: break;
-        case Spun::flung: push_apart(zombie, Yield::other, 70); break;
+        case Spun::untouched:
+        case Spun::drifts_off: break;
+        case Spun::flung: push_apart(zombie, Yield::other, spin_stride); break;
         case Spun::torn: zombie.destroy(); break;
         }
     }

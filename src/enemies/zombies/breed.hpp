@@ -44,13 +44,25 @@ struct BoneOdds {
 enum class Holds : std::uint8_t { no_wave, cornered_waves, every_wave };
 
 /// What boss 2's spinning area does to it.
-enum class Spun : std::uint8_t { untouched, flung, torn };
+enum class Spun : std::uint8_t {
+    untouched,
+    drifts_off, ///< It moves itself out of the spin, by `spin_stride`.
+    flung,      ///< The spin throws it out by as much, and it drifts off as well.
+    torn,
+};
+
+/// How much harder than any other shove the spin parts a zombie from it.
+inline constexpr double spin_stride = 70;
 
 /// How the bosses treat it: boss 1 on its walk, and boss 2's body and spin.
 struct UnderBosses {
     std::optional<Body::Yield> walk; ///< Who gives way when walking boss 1 meets it; unless given, they pass.
-    bool shoved_by_body = false;
+    bool shoved_by_body = false;     ///< Boss 2's body shoves it aside, and it moves itself off as well.
     Spun spin = Spun::untouched;
+
+    [[nodiscard]] constexpr bool drifts_from_spin() const {
+        return spin == Spun::drifts_off || spin == Spun::flung;
+    }
 };
 
 struct Breed {

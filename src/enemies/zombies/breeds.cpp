@@ -49,25 +49,24 @@ constexpr ByLevel pacifist_healths{{0,  20}};
 
 using enum Body::Yield;
 
-constexpr Shove flung_by_spin{Kind::obj_bossspinning_hit, self, 70};
-
 constexpr Shove walker_shoves[]{
-    {Kind::zombiewalker, both}, {Kind::zombiewalker_big, self},   {Kind::zombiemouse, self},
-    {Kind::obj_cancan, both},   {Kind::obj_bosssolid_hbox, self},
+    {Kind::zombiewalker, both},
+    {Kind::zombiewalker_big, self},
+    {Kind::zombiemouse, self},
+    {Kind::obj_cancan, both},
 };
 constexpr Shove walker2_shoves[]{
     {Kind::zombiewalker2, both},
     {Kind::zombiewalker, both},
     {Kind::zombiewalker_big, self},
     {Kind::zombiemouse, self},
-    flung_by_spin,
 };
 constexpr Shove mouse_shoves[]{
     {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}};
 constexpr Shove mouse2_shoves[]{
-    {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}, flung_by_spin};
+    {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}};
 constexpr Shove big_shoves[]{
-    {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}, flung_by_spin};
+    {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}};
 constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
 
 constexpr Kind walker_contacts[]{Kind::obj_mace, Kind::hitbox_objplayer};
@@ -148,6 +147,7 @@ constexpr Breed mouse2 = [] {
     breed.has_nuke_bonus = false;
     breed.harm.shakes = false;
     breed.holds_up = Holds::cornered_waves;
+    breed.under_bosses.spin = Spun::drifts_off;
     return breed;
 }();
 
@@ -160,7 +160,7 @@ constexpr Breed big_walker{
     .shoves = big_shoves,
     .healths = big_healths,
     .harm = {.reach = 50, .damage = 2},
-    .under_bosses = {.walk = both},
+    .under_bosses = {.walk = both, .spin = Spun::drifts_off},
     .kill_score = 500,
     .popup = Kind::obj_500pts,
     .remains = {.pieces = big_corpse, .fires = fire_quadruple, .has_second_puddle = true},

@@ -22,6 +22,8 @@ Traits Zombie::traits_of(Kind kind, const Breed& breed) {
     if (breed.holds_up == Holds::cornered_waves) families.push_back(Kind::cornered_wave_holders);
     std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
     touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
+    if (breed.under_bosses.shoved_by_body) touches.push_back(Kind::obj_bosssolid_hbox);
+    if (breed.under_bosses.drifts_from_spin()) touches.push_back(Kind::obj_bossspinning_hit);
     touches = shots_felt_by(kind, families, std::move(touches));
     return {.sprite = breed.looks.front(),
             .depth = Depth::zombie,
@@ -84,6 +86,10 @@ void Zombie::on_step() {
 void Zombie::on_touch(Instance& other) {
     if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body))
         push_apart(other, shove->who, shove->stride);
+    else if (other.is(Kind::obj_bosssolid_hbox))
+        push_apart(other, Yield::self);
+    else if (other.is(Kind::obj_bossspinning_hit))
+        push_apart(other, Yield::self, spin_stride);
     else if (const Hurt* hurt = hurt_of(other, *this, state().level); hurt && hurt->kills)
         blow_up();
     else if (hurt && hurt->is_felt())
