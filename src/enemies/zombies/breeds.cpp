@@ -98,7 +98,7 @@ constexpr Breed walker{
     .shoves = walker_shoves,
     .healths = walker_healths,
     .other_contacts = walker_contacts,
-    .harm = {.reach = 50, .damage = 2, .comes_first = true},
+    .harm = {.reach = 50, .damage = 2},
     .under_bosses = {.walk = other, .shoved_by_body = true, .spin = Spun::torn},
     .popup = Kind::obj_100pts,
     .remains = {.pieces = splattered_corpse,

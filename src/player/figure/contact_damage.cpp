@@ -60,15 +60,10 @@ void take_contact_damage(Object& player) {
         if (hazard.bleeds.holds(draw)) player.spawn(Kind::playerbleeding);
     };
     const auto zombies = player.world().kinds().members(Kind::zombies);
-    const auto take_zombies = [&](bool first) {
-        for (const Kind zombie : zombies)
-            if (const Harm* harm = harm_of(player, zombie); harm != nullptr && harm->comes_first == first)
-                take({zombie, harm->reach, harm->damage});
-    };
-    take_zombies(true);
+    for (const Kind zombie : zombies)
+        if (const Harm* harm = harm_of(player, zombie)) take({zombie, harm->reach, harm->damage});
     for (const Hazard& hazard : hazards)
         take(hazard);
-    take_zombies(false);
 
     const auto is_far = [&](Kind zombie) {
         const Harm* harm = harm_of(player, zombie);

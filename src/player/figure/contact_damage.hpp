@@ -8,8 +8,7 @@ class Object;
 struct Harm {
     double reach; ///< The gap between the boxes.
     double damage;
-    bool shakes = true;       ///< Its nearness, within 50 pixels, keeps the hurt shake going.
-    bool comes_first = false; ///< Before the harm of the bosses and the cans, which comes before the rest.
+    bool shakes = true; ///< Its nearness, within 50 pixels, keeps the hurt shake going.
 };
 
 /// Whatever hurts the player by its breed rather than by a rule of the player's own: each zombie.
