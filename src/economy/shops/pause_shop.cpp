@@ -71,19 +71,35 @@ Ware ware_of(const GunRow& row) {
             .question_place = sale.question_place};
 }
 
-// clang-format off
 constexpr Ware supplies[]{
-    {Kind::buyammo, Sprite::buyammo, 30,
-     {Kind::ques_buyammo, Sprite::ques_buyammo, Kind::buyammo_yes, Kind::buyammo_no},
-     {Sound::pickupsf, Sound::ammogets}, hand_over_ammunition},
-    {Kind::buyspeed, Sprite::buyspeed, 15,
-     {Kind::ques_buyspeed, Sprite::ques_buyspeed, Kind::speedbuy_yes, Kind::speedbuy_no},
-     {Sound::zoomzzom, Sound::superspeedvoice}, hand_over_speed},
-    {Kind::buyroids, Sprite::buyroids, 100,
-     {Kind::ques_buyroids, Sprite::ques_buyroids, Kind::buyroids_yes, Kind::buyroids_no},
-     {Sound::pickupsf, Sound::steroidsvice}, hand_over_steroids},
+    {.button = Kind::buyammo,
+     .picture = Sprite::buyammo,
+     .price = 30,
+     .question = {.kind = Kind::ques_buyammo,
+                  .picture = Sprite::ques_buyammo,
+                  .yes = Kind::buyammo_yes,
+                  .no = Kind::buyammo_no},
+     .sounds = {Sound::pickupsf, Sound::ammogets},
+     .hand_over = hand_over_ammunition},
+    {.button = Kind::buyspeed,
+     .picture = Sprite::buyspeed,
+     .price = 15,
+     .question = {.kind = Kind::ques_buyspeed,
+                  .picture = Sprite::ques_buyspeed,
+                  .yes = Kind::speedbuy_yes,
+                  .no = Kind::speedbuy_no},
+     .sounds = {Sound::zoomzzom, Sound::superspeedvoice},
+     .hand_over = hand_over_speed},
+    {.button = Kind::buyroids,
+     .picture = Sprite::buyroids,
+     .price = 100,
+     .question = {.kind = Kind::ques_buyroids,
+                  .picture = Sprite::ques_buyroids,
+                  .yes = Kind::buyroids_yes,
+                  .no = Kind::buyroids_no},
+     .sounds = {Sound::pickupsf, Sound::steroidsvice},
+     .hand_over = hand_over_steroids},
 };
-// clang-format on
 
 void buy(Button& yes, const Ware& ware) {
     yes.destroy();
