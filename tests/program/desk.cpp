@@ -2,7 +2,6 @@
 
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_image.h>
 #include <arpa/inet.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,13 +18,13 @@ namespace {
 constexpr Vec screen{1440, 810};
 
 /// Of pixels that are four bytes each: blue, green, red and one unused.
-Impression impression_of(const void* pixels, int width, int height, int pitch) {
-    Impression impression;
-    const double share = 1.0 * Impression::columns * Impression::rows / (width * height);
+Impression impression_of(const void* pixels, int width, int height, int pitch,
+                         int columns = Impression::coarse_columns, int rows = Impression::coarse_rows) {
+    Impression impression{columns, rows, std::vector<double>(std::size_t{3} * columns * rows)};
+    const double share = 1.0 * columns * rows / (width * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const int cell =
-                y * Impression::rows / height * Impression::columns + x * Impression::columns / width;
+            const int cell = y * rows / height * columns + x * columns / width;
             for (int channel = 0; channel < 3; ++channel)
                 impression.values[index_of(3 * cell + channel)] +=
                     static_cast<const std::uint8_t*>(pixels)[y * pitch + 4 * x + channel] * share;
@@ -71,7 +70,26 @@ int Process::terminate(int signal) {
     return wait();
 }
 
+Pixels drawn(SdlWindow& window, const DrawList& list) {
+    const OwnedSurface surface = window.renderer().picture_of(list);
+    Pixels pixels{surface->w, {}};
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
+                                std::ptrdiff_t{y} * surface->pitch + std::ptrdiff_t{x} * 3;
+            pixels.colours.push_back({pixel[0], pixel[1], pixel[2]});
+        }
+    return pixels;
+}
+
+Impression impression_of(SdlWindow& window, const DrawList& list, int columns, int rows) {
+    const OwnedSurface drawn = window.renderer().picture_of(list);
+    const OwnedSurface pixels{SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+    return impression_of(pixels->pixels, pixels->w, pixels->h, pixels->pitch, columns, rows);
+}
+
 double Impression::difference_from(const Impression& other) const {
+    if (other.columns != columns || other.rows != rows) throw std::invalid_argument{"the grids differ"};
     double sum = 0;
     for (std::size_t index = 0; index < values.size(); ++index)
         sum += std::abs(values[index] - other.values[index]);
@@ -108,11 +126,7 @@ void Desk::wait_until(const std::function<bool()>& done, const std::string& what
 void Desk::wait_to_see(Play& expected, const std::string& what, const std::function<void()>& meanwhile) {
     // Rain, zombies and blinking prompts make up to this much; two different screens make far more.
     constexpr double likeness = 6;
-    const auto file = folder_.path() + "/expected.png";
-    easel_->renderer().write_png(expected.world().picture(), file);
-    const OwnedSurface drawn{IMG_Load(file.c_str())};
-    const OwnedSurface pixels{SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGRA32, 0)};
-    const Impression wanted = impression_of(pixels->pixels, pixels->w, pixels->h, pixels->pitch);
+    const Impression wanted = impression_of(*easel_, expected.world().picture());
     wait_until(
         [&] {
             meanwhile();

@@ -30,16 +30,31 @@ private:
     std::optional<int> status_;
 };
 
-/// A picture as it looks from afar: the mean red, green and blue of each cell of a coarse grid.
+/// A picture as it looks from afar: the mean blue, green and red of each cell of a grid.
 struct Impression {
-    static constexpr int columns = 32;
-    static constexpr int rows = 18;
+    /// The grid that tells one screen from another.
+    static constexpr int coarse_columns = 32;
+    static constexpr int coarse_rows = 18;
 
-    std::array<double, std::size_t{3} * columns * rows> values{};
+    int columns = coarse_columns;
+    int rows = coarse_rows;
+    std::vector<double> values = std::vector<double>(std::size_t{3} * coarse_columns * coarse_rows);
 
-    /// From 0 to 255.
+    /// Of each colour of each cell, from 0 to 255.
     [[nodiscard]] double difference_from(const Impression& other) const;
 };
+
+/// A picture as the real renderer draws it.
+struct Pixels {
+    int width = 0;
+    std::vector<std::array<int, 3>> colours;
+};
+
+/// Drawn at its own size by the window's renderer.
+[[nodiscard]] Pixels drawn(SdlWindow& window, const DrawList& list);
+[[nodiscard]] Impression impression_of(SdlWindow& window, const DrawList& list,
+                                       int columns = Impression::coarse_columns,
+                                       int rows = Impression::coarse_rows);
 
 /// A virtual screen with a mouse and a keyboard, and an empty save area.
 class Desk {

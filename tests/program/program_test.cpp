@@ -5,6 +5,7 @@
 #include "program/desk.hpp"
 
 #include <filesystem>
+#include <thread>
 
 namespace murk {
 namespace {
@@ -61,6 +62,20 @@ TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaultsForThePlayerAlon
     EXPECT_EQ(mode_of(desk.save_folder()), std::filesystem::perms::owner_all);
     EXPECT_EQ(mode_of(desk.save_folder() + '/' + std::string{settings_file_name}),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(game.terminate(), 0);
+}
+
+// SDL's own renderer, which is all that a system without a GL driver has, shows what GL does.
+TEST_F(LongProgram, UnderTheSoftwareRendererTheTitleLooksAsUnderGL) {
+    auto command = desk.game_command();
+    command.insert(command.begin() + 1, "SDL_RENDER_DRIVER=software");
+    Process game{command};
+    Play mirror{{}, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+    // The rain begins with a flash, and its drops on the ground are drawn as the stains are.
+    const int frames = mirror.run_until([&] { return mirror.exists(Kind::lightning_obj); }) + 60;
+    std::this_thread::sleep_for(std::chrono::milliseconds{1000 * frames / 60});
+    desk.wait_to_see(mirror.run(60), "the title in the rain");
     EXPECT_EQ(game.terminate(), 0);
 }
 

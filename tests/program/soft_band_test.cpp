@@ -1,35 +1,10 @@
 // The real renderer draws a soft band at a lower resolution, and the picture must look as it did.
 
 #include "platform/sdl/band_runs.hpp"
-#include "platform/sdl/owned.hpp"
-#include "platform/sdl/sdl_window.hpp"
 #include "program/desk.hpp"
-
-#include <SDL_image.h>
 
 namespace murk {
 namespace {
-
-struct Pixels {
-    int width = 0;
-    std::vector<std::array<int, 3>> colours;
-};
-
-Pixels drawn(SdlWindow& window, const DrawList& list) {
-    const ScratchFolder folder;
-    const std::string file = folder.path() + "/picture.png";
-    window.renderer().write_png(list, file);
-    const OwnedSurface loaded{IMG_Load(file.c_str())};
-    const OwnedSurface surface{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0)};
-    Pixels pixels{surface->w, {}};
-    for (int y = 0; y < surface->h; ++y)
-        for (int x = 0; x < surface->w; ++x) {
-            const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
-                                std::ptrdiff_t{y} * surface->pitch + std::ptrdiff_t{x} * 3;
-            pixels.colours.push_back({pixel[0], pixel[1], pixel[2]});
-        }
-    return pixels;
-}
 
 TEST(LongRenderer, DrawsASoftBandAsItWouldHaveDrawnItSharp) {
     Desk desk;

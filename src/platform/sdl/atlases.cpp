@@ -30,9 +30,10 @@ void upload(SDL_Surface& pixels, SDL_Texture* texture) {
         const SDL_Rect rows{0, top, pixels.w, std::min(strip_height, pixels.h - top)};
         const auto* source =
             static_cast<const std::byte*>(pixels.pixels) + std::ptrdiff_t{top} * pixels.pitch;
-        SDL_ConvertPixels(rows.w, rows.h, pixels.format->format, source, pixels.pitch,
-                          SDL_PIXELFORMAT_ARGB8888, strip.data(), 4 * rows.w);
-        SDL_UpdateTexture(texture, &rows, strip.data(), 4 * rows.w);
+        checked(SDL_ConvertPixels(rows.w, rows.h, pixels.format->format, source, pixels.pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, strip.data(), 4 * rows.w),
+                "convert a picture");
+        checked(SDL_UpdateTexture(texture, &rows, strip.data(), 4 * rows.w), "load a picture");
     }
 }
 
@@ -87,7 +88,9 @@ void Atlases::load(Page& page) {
     page.texture.reset(or_fail(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                  SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
                                "make a texture"));
-    SDL_SetTextureBlendMode(page.texture.get(), page.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    checked(
+        SDL_SetTextureBlendMode(page.texture.get(), page.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
+        "blend");
     upload(*pixels, page.texture.get());
 }
 

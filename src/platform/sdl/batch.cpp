@@ -1,5 +1,7 @@
 #include "platform/sdl/batch.hpp"
 
+#include "platform/sdl/owned.hpp"
+
 namespace murk {
 namespace {
 
@@ -21,7 +23,9 @@ void Batch::add(const Patch& patch, const std::array<Vec, 4>& corners, SDL_Color
 
 void Batch::flush() {
     if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    checked(SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               nullptr, 0),
+            "draw");
     vertices_.clear();
     ++flushes_;
 }

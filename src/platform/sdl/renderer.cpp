@@ -14,20 +14,6 @@ SDL_Color to_sdl(Colour colour, double alpha = 1) {
             static_cast<Uint8>(rounded(255 * std::clamp(alpha, 0.0, 1.0)))};
 }
 
-// The band's texture holds colours already weighed by their alpha, as blending onto clear black leaves them.
-const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-
-/// A texture for a soft band, or for a run of one, which holds colours weighed by their alpha.
-OwnedTexture band_texture(SDL_Renderer* renderer, int width, int height) {
-    OwnedTexture texture{or_fail(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-        "make a texture")};
-    SDL_SetTextureBlendMode(texture.get(), premultiplied);
-    return texture;
-}
-
 void grow(std::optional<Rect>* reach, const std::array<Vec, 4>& corners) {
     if (!reach) return;
     Rect grown = reach->value_or(Rect::around(corners[0], {}));
@@ -36,11 +22,14 @@ void grow(std::optional<Rect>* reach, const std::array<Vec, 4>& corners) {
     *reach = grown;
 }
 
-/// With a pixel more all round, for the smoothing between pixels, and within the texture.
-Rect grown_to_whole_pixels(const Rect& reach, int width, int height) {
-    return {std::max(std::floor(reach.left) - 1, 0.0), std::max(std::floor(reach.top) - 1, 0.0),
-            std::min(std::ceil(reach.right) + 1, 1.0 * width),
-            std::min(std::ceil(reach.bottom) + 1, 1.0 * height)};
+/// With a pixel more all round, for the smoothing between pixels, and within the texture. None where it
+/// lies wholly beyond the texture, as the arena's edge or a shake can leave what is drawn.
+std::optional<Rect> grown_to_whole_pixels(const Rect& reach, int width, int height) {
+    const Rect grown{std::max(std::floor(reach.left) - 1, 0.0), std::max(std::floor(reach.top) - 1, 0.0),
+                     std::min(std::ceil(reach.right) + 1, 1.0 * width),
+                     std::min(std::ceil(reach.bottom) + 1, 1.0 * height)};
+    if (grown.right <= grown.left || grown.bottom <= grown.top) return std::nullopt;
+    return grown;
 }
 
 /// Pixels of a band's texture by which the view may shake and still keep its runs.
@@ -72,14 +61,15 @@ Renderer::Renderer(SDL_Window* window, const Artwork& artwork)
     : renderer_{create_renderer(window)}, font_sizes_{artwork.font_sizes}, batch_{renderer_.get()},
       atlases_{renderer_.get(), artwork.data_folder / "art", artwork.sprites}, texts_{renderer_.get(), batch_,
                                                                                       artwork.data_folder /
-                                                                                          "typeface.otf"} {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+                                                                                          "typeface.otf"},
+      bands_at_once_{WeighedTexture::laid_at_once(renderer_.get())} {
+    checked(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND), "blend");
 }
 
 void Renderer::present(std::span<const DrawList* const> lists) {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    checked(SDL_GetRendererOutputSize(renderer_.get(), &width, &height), "measure the window");
     const Vec space{std::max(width, 1) * 1.0, std::max(height, 1) * 1.0};
 
     atlases_.begin_frame();
@@ -89,22 +79,30 @@ void Renderer::present(std::span<const DrawList* const> lists) {
     for (const DrawList* list : lists)
         draw(*list, letterboxed(list->view.size(), space));
     // SDL measures fingers within the viewport, and the controls expect them within the window.
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    checked(SDL_RenderSetViewport(renderer_.get(), nullptr), "draw on the whole window");
     SDL_RenderPresent(renderer_.get());
 }
 
-int Renderer::write_png(const DrawList& list, const std::filesystem::path& file) {
+OwnedSurface Renderer::picture_of(const DrawList& list) {
     const Vec size = list.view.size();
     atlases_.begin_frame();
     develop_screenshots(list, size);
-    const int flushes_before = batch_.flushes();
     const auto texture = draw_to_texture(list, size);
 
-    const OwnedSurface pixels{
-        SDL_CreateRGBSurfaceWithFormat(0, rounded(size.x), rounded(size.y), 24, SDL_PIXELFORMAT_RGB24)};
-    SDL_SetRenderTarget(renderer_.get(), texture.get());
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    OwnedSurface pixels{or_fail(
+        SDL_CreateRGBSurfaceWithFormat(0, rounded(size.x), rounded(size.y), 24, SDL_PIXELFORMAT_RGB24),
+        "make a picture")};
+    draw_into(texture.get());
+    checked(
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch),
+        "read the picture back");
+    draw_into(nullptr);
+    return pixels;
+}
+
+int Renderer::write_png(const DrawList& list, const std::filesystem::path& file) {
+    const int flushes_before = batch_.flushes();
+    const OwnedSurface pixels = picture_of(list);
     or_fail(IMG_SavePNG(pixels.get(), file.c_str()) == 0, "write " + file.string());
     return batch_.flushes() - flushes_before;
 }
@@ -114,10 +112,10 @@ OwnedTexture Renderer::draw_to_texture(const DrawList& list, Vec size) {
         or_fail(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                   std::max(rounded(size.x), 1), std::max(rounded(size.y), 1)),
                 "make a texture")};
-    SDL_SetRenderTarget(renderer_.get(), texture.get());
+    draw_into(texture.get());
     clear(colours::black);
     draw(list, {0, 0, size.x, size.y});
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    draw_into(nullptr);
     return texture;
 }
 
@@ -138,14 +136,22 @@ SDL_Texture* Renderer::developed(const Screenshot& picture) const {
 }
 
 void Renderer::clear(Colour colour) {
-    SDL_SetRenderDrawColor(renderer_.get(), colour.red, colour.green, colour.blue, 255);
-    SDL_RenderClear(renderer_.get());
+    checked(SDL_SetRenderDrawColor(renderer_.get(), colour.red, colour.green, colour.blue, 255), "clear");
+    checked(SDL_RenderClear(renderer_.get()), "clear");
+}
+
+void Renderer::draw_into(SDL_Texture* texture) {
+    checked(SDL_SetRenderTarget(renderer_.get(), texture), "draw into a texture");
+}
+
+void Renderer::set_viewport(const SDL_Rect& area) {
+    checked(SDL_RenderSetViewport(renderer_.get(), &area), "draw in a part of the window");
 }
 
 void Renderer::draw(const DrawList& list, const Rect& target) {
     const SDL_Rect viewport{rounded(target.left), rounded(target.top), rounded(target.size().x),
                             rounded(target.size().y)};
-    SDL_RenderSetViewport(renderer_.get(), &viewport);
+    set_viewport(viewport);
     view_ = list.view;
     zoom_ = target.size().x / view_.size().x;
 
@@ -167,11 +173,9 @@ void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const
     batch_.flush();
     const int width = std::max(rounded(size.x), 1);
     const int height = std::max(rounded(size.y), 1);
-    int kept_width = 0;
-    int kept_height = 0;
-    if (soft_band_) SDL_QueryTexture(soft_band_.get(), nullptr, nullptr, &kept_width, &kept_height);
-    const bool resized = kept_width != width || kept_height != height || runs_view_.size() != view_.size();
-    if (resized) soft_band_ = band_texture(renderer_.get(), width, height);
+    const bool resized = !soft_band_ || soft_band_->width() != width || soft_band_->height() != height ||
+                         runs_view_.size() != view_.size();
+    if (resized) soft_band_.emplace(renderer_.get(), width, height, bands_at_once_);
     const double zoom = zoom_;
     zoom_ = width / view_.size().x;
     // A shaking view takes the runs along; one that has gone further leaves them behind.
@@ -189,7 +193,7 @@ void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
     update_runs(band, steps, {1.0 * width, 1.0 * height});
 
-    SDL_SetRenderTarget(renderer_.get(), soft_band_.get());
+    draw_into(soft_band_->get());
     clear_to_nothing();
     std::optional<Rect> reach;
     reach_ = &reach;
@@ -202,23 +206,23 @@ void Renderer::draw_soft_band(std::span<const DrawCommand> band, Vec size, const
         const auto run = std::ranges::find(run_textures_, step.run, &RunTexture::run);
         lay_down(*run, runs_at - Vec{run_margin, run_margin});
     }
-    batch_.flush();
+    soft_band_->finish(batch_);
     reach_ = nullptr;
 
-    SDL_SetRenderTarget(renderer_.get(), target);
-    SDL_RenderSetViewport(renderer_.get(), &viewport);
+    draw_into(target);
+    set_viewport(viewport);
     zoom_ = zoom;
-    if (!reach) return;
     // Elsewhere the texture is clear, and laying it down would change nothing.
-    const Rect part = grown_to_whole_pixels(*reach, width, height);
-    const Rect source{part.left / width, part.top / height, part.right / width, part.bottom / height};
+    const auto part = reach ? grown_to_whole_pixels(*reach, width, height) : std::nullopt;
+    if (!part) return;
+    const Rect source{part->left / width, part->top / height, part->right / width, part->bottom / height};
     const Vec corner{view_.left, view_.top};
     const Vec view_size = view_.size();
-    add({soft_band_.get(),
-         source,
-         {corner.x + source.left * view_size.x, corner.y + source.top * view_size.y,
-          corner.x + source.right * view_size.x, corner.y + source.bottom * view_size.y}},
-        {}, 1, unturned, to_sdl(colours::white));
+    soft_band_->lay_down(
+        batch_, source,
+        corners_of({corner.x + source.left * view_size.x, corner.y + source.top * view_size.y,
+                    corner.x + source.right * view_size.x, corner.y + source.bottom * view_size.y},
+                   {}, 1, unturned));
 }
 
 void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const BandRuns::Step> steps,
@@ -238,26 +242,24 @@ void Renderer::update_runs(std::span<const DrawCommand> band, std::span<const Ba
         view_ = runs_view;
         auto pictures = band.subspan(step.new_from, step.end - step.new_from);
         const std::optional<Rect> reach = measured(pictures);
-        if (!reach) continue;
-        const Rect needed = grown_to_whole_pixels(*reach, width, height);
-        // A run that lies wholly beyond the texture, as the arena's edge can leave one, shows nothing.
-        if (needed.right <= needed.left || needed.bottom <= needed.top) continue;
+        const auto needed = reach ? grown_to_whole_pixels(*reach, width, height) : std::nullopt;
+        if (!needed) continue;
         const Rect& area = run->area;
-        const bool fits = run->texture && area.holds(needed);
+        const bool fits = run->texture && area.holds(*needed);
         if (!fits) {
             // Made larger, it is drawn again whole: with room to spare, so that this is seldom.
-            run->area = rounded_out(run->texture ? area.united(needed) : needed, width, height);
-            run->texture =
-                band_texture(renderer_.get(), rounded(run->area.size().x), rounded(run->area.size().y));
+            run->area = rounded_out(run->texture ? area.united(*needed) : *needed, width, height);
+            run->texture.emplace(renderer_.get(), rounded(run->area.size().x), rounded(run->area.size().y),
+                                 bands_at_once_);
             pictures = band.subspan(step.first, step.end - step.first);
         }
-        SDL_SetRenderTarget(renderer_.get(), run->texture.get());
+        draw_into(run->texture->get());
         if (!fits) clear_to_nothing();
         view_ = {runs_view.left + run->area.left / zoom_, runs_view.top + run->area.top / zoom_,
                  runs_view.right, runs_view.bottom};
         for (const DrawCommand& command : pictures)
             draw(command);
-        batch_.flush();
+        run->texture->finish(batch_);
     }
     view_ = view;
 }
@@ -281,24 +283,27 @@ void Renderer::lay_down(const RunTexture& run, Vec at) {
                                       {right + at.x, bottom + at.y},
                                       {left + at.x, bottom + at.y}}};
     grow(reach_, corners);
-    batch_.add({run.texture.get(), {0, 0, 1, 1}, {}}, corners, to_sdl(colours::white));
+    run.texture->lay_down(batch_, {0, 0, 1, 1}, corners);
 }
 
 void Renderer::clear_to_nothing() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer_.get());
+    checked(SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0), "clear");
+    checked(SDL_RenderClear(renderer_.get()), "clear");
 }
 
 void Renderer::draw(const DrawCommand& command) {
     std::visit([this](const auto& each) { draw(each); }, command);
 }
 
-void Renderer::add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color colour) {
+std::array<Vec, 4> Renderer::corners_of(const Rect& area, Vec at, Scale scale, Vec axis) const {
     const Vec origin = at - Vec{view_.left, view_.top};
     const auto place = [&](double x, double y) { return (origin + turned(Vec{x, y} * scale, axis)) * zoom_; };
-    const auto [left, top, right, bottom] = patch.area;
-    const std::array<Vec, 4> corners{place(left, top), place(right, top), place(right, bottom),
-                                     place(left, bottom)};
+    const auto [left, top, right, bottom] = area;
+    return {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
+}
+
+void Renderer::add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color colour) {
+    const auto corners = corners_of(patch.area, at, scale, axis);
     grow(reach_, corners);
     if (!measuring_) batch_.add(patch, corners, colour);
 }

@@ -4,6 +4,7 @@
 #include "platform/sdl/atlases.hpp"
 #include "platform/sdl/band_runs.hpp"
 #include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/weighed_texture.hpp"
 
 #include <optional>
 
@@ -26,7 +27,10 @@ public:
 
     /// Draws the lists over each other, each letterboxed, and shows the result.
     void present(std::span<const DrawList* const> lists);
-    /// Draws a list at its own size into a PNG file. Returns the number of batches that it took.
+    /// Draws a list at its own size, and reads back its pixels, three bytes each: red, green and blue.
+    [[nodiscard]] OwnedSurface picture_of(const DrawList& list);
+    /// Draws a list at its own size into a PNG file. Returns the number of batches that it took, those of
+    /// the screenshots within it included.
     int write_png(const DrawList& list, const std::filesystem::path& file);
     void flush_textures() { atlases_.flush(); }
 
@@ -40,11 +44,14 @@ private:
     void develop_screenshots(const DrawList& list, Vec size);
     [[nodiscard]] SDL_Texture* developed(const Screenshot& picture) const;
     void clear(Colour colour);
+    /// Null for the window.
+    void draw_into(SDL_Texture* texture);
+    void set_viewport(const SDL_Rect& area);
 
     struct RunTexture {
         int run = 0;
-        OwnedTexture texture; ///< None while the run shows nothing.
-        Rect area;            ///< What the texture covers of the runs' view, in whole pixels.
+        std::optional<WeighedTexture> texture; ///< None while the run shows nothing.
+        Rect area; ///< What the texture covers of the runs' view, in whole pixels.
     };
 
     void draw(const DrawList& list, const Rect& target);
@@ -64,6 +71,8 @@ private:
     void draw(const DrawRect& rect);
     void draw(const DrawText& text);
     void draw(const DrawScreenshot& screenshot);
+    /// Of the area, scaled, turned to `axis` and put at `at` in the room: in pixels of the target.
+    [[nodiscard]] std::array<Vec, 4> corners_of(const Rect& area, Vec at, Scale scale, Vec axis) const;
     /// The patch's area is scaled, turned to `axis` and put at `at` in the room.
     void add(const Patch& patch, Vec at, Scale scale, Vec axis, SDL_Color colour);
 
@@ -72,8 +81,9 @@ private:
     Batch batch_;
     Atlases atlases_;
     TextCache texts_;
+    bool bands_at_once_; ///< Whether the renderer lays down the textures of the soft band at once.
     std::vector<KeptFrame> screenshots_;
-    OwnedTexture soft_band_;
+    std::optional<WeighedTexture> soft_band_;
     Rect runs_view_; ///< The view for which the runs' textures are drawn.
     BandRuns runs_;
     std::vector<RunTexture> run_textures_;

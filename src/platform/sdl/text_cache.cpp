@@ -71,7 +71,7 @@ TextCache::TextCache(SDL_Renderer* renderer, Batch& batch, std::filesystem::path
                                                                            SDL_TEXTUREACCESS_STATIC,
                                                                            texture_width, texture_height),
                                                          "make a texture")} {
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    checked(SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND), "blend");
 }
 
 TextCache::Line TextCache::line(const std::string& text, int em, int spread) {
@@ -85,7 +85,8 @@ TextCache::Line TextCache::set(const std::string& text, int em, int spread) {
     const int margin = spread + 1;
     int width = 0;
     int height = 0;
-    TTF_SizeUTF8(font(em), text.c_str(), &width, &height);
+    checked(TTF_SizeUTF8(font(em), text.c_str(), &width, &height), "set a line of text");
+    if (width == 0) return {}; // Nothing to see, and nothing that SDL would set.
     if (width + 2 * margin > texture_width || height + 2 * margin > texture_height) {
         if (em < 2) return {};
         // Too large for the texture: set it smaller, and enlarge that.
@@ -96,8 +97,8 @@ TextCache::Line TextCache::set(const std::string& text, int em, int spread) {
         return {{patch.texture, patch.source, area}, small_width * factor};
     }
 
-    const OwnedSurface surface{TTF_RenderUTF8_Blended(font(em), text.c_str(), {255, 255, 255, 255})};
-    if (!surface) return {};
+    const OwnedSurface surface{
+        or_fail(TTF_RenderUTF8_Blended(font(em), text.c_str(), {255, 255, 255, 255}), "set a line of text")};
     Ink ink = smeared(smeared(cut_out(*surface, margin), spread, 1, 0), spread, 0, 1);
 
     std::vector<Uint32> pixels;
@@ -105,7 +106,7 @@ TextCache::Line TextCache::set(const std::string& text, int em, int spread) {
     for (const Uint8 value : ink.values)
         pixels.push_back(Uint32{value} << 24 | 0xffffff);
     const SDL_Rect place = allot(ink.area.w, ink.area.h);
-    SDL_UpdateTexture(texture_.get(), &place, pixels.data(), 4 * ink.area.w);
+    checked(SDL_UpdateTexture(texture_.get(), &place, pixels.data(), 4 * ink.area.w), "load a line of text");
 
     ink.area.y -= baseline_of(font(em), text);
     return {
