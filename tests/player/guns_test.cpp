@@ -112,6 +112,10 @@ TEST(Guns, EachStartsAndStopsOnlyItsOwnSounds) {
               {Gun::flamethrower, {Sound::sndflame}},
               {Gun::shotgun, {Sound::shotgunshot, Sound::shotreload}},
               {Gun::ray, {Sound::raygunsnd}}};
+    for (const Gun gun : guns_with_ammunition()) {
+        const auto is_its = [&](const auto& each) { return each.gun == gun; };
+        EXPECT_TRUE(std::ranges::any_of(cases, is_its)) << row_of(gun).rules.projectile << " is not tested";
+    }
     for (const auto& [gun, sounds] : cases) {
         SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         Field play;
