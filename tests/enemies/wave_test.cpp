@@ -82,8 +82,10 @@ TEST(Waves, BringEveryZombie) {
         for (const Kind zombie : field.world().kinds().members(zombies))
             if (field.exists(zombie)) brought.insert(zombie);
     };
+    // Past the last boss, and past the last band of either mode's table.
+    constexpr int last_level = 50;
     for (const Kind generator : {levelgenerator1, levelgenerator3})
-        for (int level = 2; level <= 30; ++level) {
+        for (int level = 2; level <= last_level; ++level) {
             Field field{{.more = {{generator, muster}}}};
             start_wave(field, level);
             note(field);
