@@ -1,6 +1,8 @@
 #include "harness/boss_fight.hpp"
 #include "support/test.hpp"
 
+#include <limits>
+
 namespace murk {
 namespace {
 
@@ -96,6 +98,77 @@ TEST(Boss2, OnlyShotsFromBehindGetPastItsShield) {
                 EXPECT_EQ(duel.endure(6).state().boss2health<100, side> 90)
                     << weapon << " from " << side << " degrees, " << range << " px";
             }
+}
+
+/// A shot that crosses the boss at right angles, from 175 px off, `offset` px ahead of its centre.
+struct Crossing {
+    Kind shot;
+    double speed;
+    double facing;
+    double offset;
+};
+
+/// Which of the shield and the open back stand at the boss; any other stands far off.
+enum class Parts { both, shield, back, neither };
+
+/// The frames, counted from 1, in which the boss lost health, and the one by whose end the shot was gone.
+struct Flight {
+    std::vector<int> harms;
+    int end = 0;
+};
+
+/// The boss's parts stand still, so that only the shot moves.
+Flight fly(const Crossing& crossing, Parts parts) {
+    constexpr Vec far_off{60, 60};
+    Duel duel;
+    const auto place = [&](Kind part, bool is_there) {
+        duel.world().each(part, [&](Instance& mask) {
+            mask.position = is_there ? middle : far_off;
+            mask.angle = crossing.facing;
+        });
+    };
+    const auto hold = [&] {
+        place(Kind::boss2_shield, parts == Parts::both || parts == Parts::shield);
+        place(Kind::boss2_objhitbox, parts == Parts::both || parts == Parts::back);
+    };
+    hold();
+    const Vec start = middle + along(crossing.facing, crossing.offset) + along(crossing.facing - 90, 175);
+    duel.spawn(crossing.shot, start).move(crossing.facing + 90, crossing.speed);
+    Flight flight;
+    for (int frame = 1; flight.end == 0; ++frame) {
+        const double health = duel.state().boss2health;
+        hold();
+        duel.endure(1);
+        if (duel.state().boss2health < health) flight.harms.push_back(frame);
+        if (!duel.exists(crossing.shot) || frame == 60) flight.end = frame;
+    }
+    return flight;
+}
+
+// A shot that the shield stops does no harm in that frame, even where the open back lies nearer on its
+// way; in the frames before, in which it touches the back alone, it hurts the back as if no shield stood
+// there. The shield alone shows the frame in which the shot first touches it, the back alone the harm
+// that the shot does on its way.
+TEST(Boss2, ItsShieldCoversTheBackInTheFrameAShotTouchesBoth) {
+    constexpr std::pair<Kind, double> shots[]{{Kind::obj_bullet_pistol, 50},
+                                              {Kind::obj_bullet_shot, 100},
+                                              {Kind::obj_bullet_assult, 50},
+                                              {Kind::obj_bullet_ray, 50},
+                                              {Kind::flameobj, 10}};
+    for (const auto& [shot, speed] : shots) {
+        const int lifetime = fly({shot, speed, 0, 0}, Parts::neither).end;
+        for (const double facing : {0, 100, 225})
+            for (double offset = -60; offset <= 60; offset += 4) {
+                const Crossing crossing{shot, speed, facing, offset};
+                const int gone = fly(crossing, Parts::shield).end;
+                const int glances = gone < lifetime ? gone : std::numeric_limits<int>::max();
+                std::vector<int> unshielded = fly(crossing, Parts::back).harms;
+                std::erase_if(unshielded, [&](int frame) { return frame >= glances; });
+                EXPECT_EQ(fly(crossing, Parts::both).harms, unshielded)
+                    << shot << " facing " << facing << ", " << offset
+                    << " px along, gone from the shield alone in frame " << gone;
+            }
+    }
 }
 
 TEST(Boss2, FallsToAPistolFiredAtItsBack) {

@@ -9,6 +9,10 @@
 // The order of the rows means nothing. A row for a kind beats a row for its family, and a row for some
 // fights beats one for every fight; two rows that could answer the same case at the same rank are
 // refused, by the build where it can see them and otherwise by the lookup.
+//
+// Beside the rows, the covers: where one victim's mask lies over another's (boss 2's shield over the edge
+// of its open back), a shot that the cover stops and that touches both in one frame passes the covered
+// one by, whichever lies nearer on its way, and is spent on the cover; unless it comes from behind.
 
 namespace murk {
 
@@ -69,6 +73,8 @@ struct Hurt {
 
 /// Null if the shot passes the victim by. Throws, naming both, if two rows answer at the same rank.
 [[nodiscard]] const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level);
+/// As above, and null too while the shot also touches, not from behind, a victim that covers this one
+/// and that stops it.
 [[nodiscard]] const Hurt* hurt_of(const Instance& shot, const Instance& victim, int level);
 /// For the touches of a victim of that kind and those families: the shots that it feels.
 [[nodiscard]] std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families,

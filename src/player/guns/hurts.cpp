@@ -273,6 +273,19 @@ constexpr Hurt hurts[]{
     stopped_by(tracer, Kind::obj_target),
 };
 
+/// A victim whose mask lies over the edge of another's. A shot that it stops, touching both in one frame,
+/// is its own, although the covered one may lie nearer on the shot's way: that one lets it pass. It
+/// guards its front and its sides; a shot that flies the way it faces has come from behind, where the
+/// covered one lies open.
+struct Cover {
+    Kind cover;
+    Kind covered; ///< A kind or a family.
+};
+
+constexpr Cover covers[]{
+    {.cover = Kind::boss2_shield, .covered = Kind::boss2_objhitbox},
+};
+
 /// How closely a row fits a victim of that kind.
 constexpr int rank_of(const Hurt& hurt, Kind victim) {
     return (hurt.victim == victim ? 2 : 0) + (hurt.levels.is_every() ? 0 : 1);
@@ -325,6 +338,21 @@ constexpr Spray sprays[]{
     {Impact::rings, Kind::bulletglass_sound},
 };
 
+/// Whether the victim is that kind, or of that family.
+bool is_one_of(const Kinds& kinds, Kind victim, Kind kind_or_family) {
+    return victim == kind_or_family || kinds.is_in(victim, kind_or_family);
+}
+
+/// Whether the shot touches a cover of that kind that it has not come at from behind.
+bool is_guarded_by(const Instance& shot, Kind cover) {
+    bool guarded = false;
+    shot.world().each(cover, [&](const Instance& guard) {
+        const bool from_behind = above(dot(along(shot.direction), along(guard.angle)), 0);
+        guarded = guarded || (!from_behind && shot.overlaps(guard));
+    });
+    return guarded;
+}
+
 bool has(std::span<const Kind> kinds, Kind kind) {
     return std::ranges::find(kinds, kind) != kinds.end();
 }
@@ -337,8 +365,7 @@ const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level) {
     int best_rank = -1;
     for (const Hurt* hurt :
          std::ranges::equal_range(by_shot, shot, {}, [](const Hurt* row) { return row->shot; })) {
-        if ((hurt->victim != victim && !kinds.is_in(victim, hurt->victim)) || !hurt->levels.holds(level))
-            continue;
+        if (!is_one_of(kinds, victim, hurt->victim) || !hurt->levels.holds(level)) continue;
         const int rank = rank_of(*hurt, victim);
         if (rank == best_rank) rival = hurt;
         if (rank > best_rank) {
@@ -356,7 +383,13 @@ const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level) {
 }
 
 const Hurt* hurt_of(const Instance& shot, const Instance& victim, int level) {
-    return hurt_of(shot.world().kinds(), shot.kind(), victim.kind(), level);
+    const Kinds& kinds = shot.world().kinds();
+    for (const Cover& cover : covers) {
+        if (!is_one_of(kinds, victim.kind(), cover.covered)) continue;
+        const Hurt* stopper = hurt_of(kinds, shot.kind(), cover.cover, level);
+        if (stopper != nullptr && stopper->stops && is_guarded_by(shot, cover.cover)) return nullptr;
+    }
+    return hurt_of(kinds, shot.kind(), victim.kind(), level);
 }
 
 std::vector<Kind> shots_felt_by(Kind victim, std::span<const Kind> families, std::vector<Kind> others) {
