@@ -17,25 +17,13 @@ struct Outcome {
     int stains = 0;
     bool is_stopped = false;
     bool is_killed = false;    ///< Gone at once.
-    std::vector<int> thrown{}; ///< Of each kind in `sprays`.
+    std::vector<int> thrown{}; ///< Of each kind that an impact makes.
     bool clangs = false;
     /// Of what walks: whether the hit holds it still for a step that a free victim would take, and for
     /// one that a stunned victim would have missed anyway.
     std::optional<std::pair<bool, bool>> holds{};
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-struct Spray {
-    int impact;
-    Kind kind;
-    int count;
-};
-
-constexpr Spray sprays[]{
-    {Impact::bleeds, Kind::blooddrip, 10},        {Impact::thuds, Kind::bullethit_sound, 1},
-    {Impact::sparks, Kind::obj_spark, 1},         {Impact::rings, Kind::bulletglass_sound, 1},
-    {Impact::kindles, Kind::firecreate_green, 1},
 };
 
 constexpr double damage_stat = 2;
@@ -90,7 +78,7 @@ Outcome strike(Kind shot, Kind victim, int level) {
         victim == Kind::objplay_weapon || outcome.is_killed ? 0 : health - health_of(field, target);
     outcome.score = field.state().levelscore;
     outcome.stains = field.count(Kind::object34) - stains;
-    for (const Spray& spray : sprays)
+    for (const Spray& spray : every_spray())
         outcome.thrown.push_back(field.count(spray.kind));
     outcome.clangs = field.times_played(Sound::snd_targ1) + field.times_played(Sound::snd_targ2) +
                          field.times_played(Sound::snd_targ3) >
@@ -117,7 +105,7 @@ Outcome as_the_row_says(const Kinds& kinds, Kind victim, const Hurt* hurt) {
     if (walks(kinds, victim) && !(hurt && hurt->kills))
         outcome.holds = holds_of(hurt ? hurt->flinch : Flinch::none);
     const int throws = hurt ? hurt->throws : 0;
-    for (const Spray& spray : sprays)
+    for (const Spray& spray : every_spray())
         outcome.thrown.push_back((throws & spray.impact) != 0 ? spray.count : 0);
     if (hurt == nullptr) return outcome;
     outcome.damage = hurt->damage.times(damage_stat);

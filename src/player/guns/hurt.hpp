@@ -71,6 +71,13 @@ struct Hurt {
     }
 };
 
+/// What one bit of an Impact makes where the shot strikes.
+struct Spray {
+    int impact;
+    Kind kind;
+    int count = 1;
+};
+
 /// Null if the shot passes the victim by. Throws, naming both, if two rows answer at the same rank.
 [[nodiscard]] const Hurt* hurt_of(const Kinds& kinds, Kind shot, Kind victim, int level);
 /// As above, and null too while the shot also touches, not from behind, a victim that covers this one
@@ -83,6 +90,8 @@ struct Hurt {
 [[nodiscard]] std::vector<Kind> victims_of(Kind shot);
 /// Every row, for the tests.
 [[nodiscard]] std::span<const Hurt> every_hurt();
+/// What each bit of an Impact makes, for the tests.
+[[nodiscard]] std::span<const Spray> every_spray();
 /// Makes what is seen and heard of an impact.
 void throw_up(Object& shot, int impact, Vec at);
 

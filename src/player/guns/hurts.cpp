@@ -326,12 +326,6 @@ constexpr auto by_shot = [] {
     return rows;
 }();
 
-struct Spray {
-    int impact;
-    Kind kind;
-    int count = 1;
-};
-
 constexpr Spray sprays[]{
     {Impact::kindles, Kind::firecreate_green}, {Impact::bleeds, Kind::blooddrip, 10},
     {Impact::thuds, Kind::bullethit_sound},    {Impact::sparks, Kind::obj_spark},
@@ -410,6 +404,10 @@ std::vector<Kind> victims_of(Kind shot) {
 
 std::span<const Hurt> every_hurt() {
     return hurts;
+}
+
+std::span<const Spray> every_spray() {
+    return sprays;
 }
 
 void add_hurt_families(Kinds& kinds) {
