@@ -189,6 +189,23 @@ TEST(Hurts, EveryShotPassesAVictimWithoutARowUnharmedAndUnharming) {
         }
 }
 
+// A gun's shot that has rows for some victims only would pass the rest by unseen: each says what it
+// does to every victim, if only that it is meant to pass it by.
+TEST(Hurts, EveryGunsShotHasARowForEveryVictim) {
+    Field field;
+    const Kinds& kinds = field.world().kinds();
+    for (const GunRow& row : every_gun())
+        for (const Kind victim : kinds.members(Kind::victims)) {
+            const auto unanswered = std::ranges::find_if(levels, [&](int level) {
+                return hurt_of(kinds, row.rules.projectile, victim, level) == nullptr;
+            });
+            EXPECT_EQ(unanswered, std::end(levels))
+                << "the gun that fires " << row.rules.projectile << " has no row for " << victim
+                << " at level " << *unanswered
+                << ": give it one, or say by `passes` that it is meant to pass it by";
+        }
+}
+
 TEST(Hurts, EveryRowNamesAShotAndAVictim) {
     Field field;
     const Kinds& kinds = field.world().kinds();

@@ -49,7 +49,9 @@ constexpr Hurt stopped_by(Kind shot, Kind victim, int throws = 0) {
     return hurt;
 }
 
-/// A kind's own row, that the shot passes it by although it hurts the rest of its family.
+/// That the shot passes the victim by, and is meant to: a kind's own row where the shot hurts the rest of
+/// its family, and a gun's shot on each victim that it leaves alone, for every gun's shot has a row for
+/// every victim.
 constexpr Hurt passes(Kind shot, Kind victim) {
     return strike(shot, victim);
 }
@@ -225,10 +227,16 @@ constexpr Hurt hurts[]{
     on_boss1(explosion, 1.5, 0, 0, false, none),
     on_boss1(explosion, 1.5, 0, 0, false, none, 0, Kind::obj_Boss_run),
     strike(pellet, Kind::obj_Boss_run, wound),
+    passes(pistol, Kind::obj_Boss_run),
+    passes(rifle, Kind::obj_Boss_run),
+    passes(bolt, Kind::obj_Boss_run),
+    passes(flame, Kind::obj_Boss_run),
 
     stopped_by(pistol, Kind::obj_bossspinning_hit, glance),
     stopped_by(rifle, Kind::obj_bossspinning_hit, glance),
     stopped_by(pellet, Kind::obj_bossspinning_hit, glance),
+    passes(bolt, Kind::obj_bossspinning_hit),
+    passes(flame, Kind::obj_bossspinning_hit),
 
     stopped_by(pistol, Kind::boss2_shield, glance),
     stopped_by(rifle, Kind::boss2_shield, glance),
@@ -270,6 +278,8 @@ constexpr Hurt hurts[]{
     dent(pistol, Kind::obj_target, 5, 10, 0),
     dent(rifle, Kind::obj_target, 5, 10, 0),
     dent(flame, Kind::obj_target, 15, 45, 0, false),
+    passes(pellet, Kind::obj_target),
+    passes(bolt, Kind::obj_target),
     stopped_by(tracer, Kind::obj_target),
 };
 
