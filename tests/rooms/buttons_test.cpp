@@ -1,0 +1,55 @@
+// Where two buttons overlap, a click meant for the one on top may land on the one beneath.
+
+#include "support/test.hpp"
+
+namespace murk {
+namespace {
+
+using testing::Message;
+
+constexpr Device devices[]{Device::windows, Device::ios, Device::android};
+
+/// Whatever the menu cursor can click.
+bool is_button(const World& world, Kind kind) {
+    return std::ranges::count(world.kinds().traits(kind).touches, Kind::crosshair_menu) > 0;
+}
+
+void expect_no_two_overlap(Play& play) {
+    std::vector<const Instance*> buttons;
+    for (const Population::Entry& entry : play.world().population().entries())
+        if (entry.instance->is_live() && is_button(play.world(), entry.kind))
+            buttons.push_back(entry.instance.get());
+    for (std::size_t first = 0; first < buttons.size(); ++first)
+        for (std::size_t second = first + 1; second < buttons.size(); ++second)
+            EXPECT_FALSE(buttons[first]->bounds().overlaps(buttons[second]->bounds()))
+                << buttons[first]->kind() << " and " << buttons[second]->kind() << " overlap";
+}
+
+// Once they have slid into place; in a play room also on its pause screen and its death screen.
+TEST(Buttons, NoTwoOfAnyRoomOverlap) {
+    constexpr int frames_to_settle = 120;
+    for (const Device device : devices)
+        for (std::size_t index = 0; index < room_names().size(); ++index) {
+            const auto room = static_cast<Room>(index);
+            if (!is_entered_on(room, device)) continue;
+            SCOPED_TRACE(Message{} << room << " on " << device);
+            Play play{{.firstpause = 1}, room, {.device = device}};
+            for (int frame = 0; frame < frames_to_settle && play.room() == room; ++frame)
+                play.run();
+            if (play.room() != room) continue;
+            expect_no_two_overlap(play);
+            if (!play.exists(Kind::checkifdead)) continue;
+
+            SCOPED_TRACE("its pause, then its death screen");
+            play.click(Kind::pause).run(frames_to_settle);
+            expect_no_two_overlap(play);
+            play.click(Kind::pause_closepause).run(2);
+            play.state().health = -30;
+            play.run(frames_to_settle + 10);
+            ASSERT_TRUE(play.exists(Kind::youdiedshow));
+            expect_no_two_overlap(play);
+        }
+}
+
+} // namespace
+} // namespace murk
