@@ -4,6 +4,8 @@
 #include "platform/sdl/sdl_window.hpp"
 #include "program/desk.hpp"
 
+#include <fstream>
+
 namespace murk {
 namespace {
 
@@ -23,6 +25,19 @@ std::unique_ptr<SdlWindow> window_drawn_by(const char* driver) {
         std::make_unique<SdlWindow>(driver, Vec{16, 9}, Artwork{MURK_DATA_DIR, sprite_table(), font_sizes()});
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     return window;
+}
+
+/// Starts the count of the most memory that the process has held afresh, from what it holds now.
+void restart_resident_peak() {
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+}
+
+/// The most memory that the process has held since the count started, in bytes.
+long resident_peak() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) * 1024;
+    throw std::runtime_error{"the system does not tell the peak of memory"};
 }
 
 struct LongRenderers : testing::Test {
@@ -53,6 +68,24 @@ struct LongRenderers : testing::Test {
     const std::pair<const char*, std::unique_ptr<SdlWindow>> others[2]{
         {"software", window_drawn_by("software")}, {"opengles2", window_drawn_by("opengles2")}};
 };
+
+// The menus' flash is a small white square made a thousand times larger, and a raindrop's streak sweeps
+// in from far beyond the screen: what lies beyond the picture costs neither time nor memory.
+TEST_F(LongRenderers, DrawWhatReachesFarBeyondThePictureWithinTheMemoryOfThePicture) {
+    DrawList list{.view = {0, 0, menu_size.x, menu_size.y}};
+    list.commands = {DrawRect{{0, 0, menu_size.x, menu_size.y}, {40, 60, 30}},
+                     DrawSprite{.sprite = Sprite::screen_flash, .scale = 1000, .alpha = 0.7},
+                     DrawLine{{-2400, -1800}, {200, 300}, 4, {128, 128, 128}, 0.8}};
+    const Impression expected = seen_small(*gl, list);
+    for (const auto& [name, window] : others) {
+        SCOPED_TRACE(name);
+        restart_resident_peak();
+        const long before = resident_peak();
+        const Impression seen = seen_small(*window, list);
+        EXPECT_LT(resident_peak() - before, 64L << 20);
+        EXPECT_LT(seen.difference_from(expected), likeness);
+    }
+}
 
 TEST_F(LongRenderers, DrawTheMenusAndTheirDialogsAsGLDoes) {
     Play title{{}, Room::roomquobrix_new};

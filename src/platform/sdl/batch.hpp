@@ -16,7 +16,8 @@ struct Patch {
     Rect area;
 };
 
-/// Gathers quads for as long as they share a texture, and draws them in one call.
+/// Gathers quads for as long as they share a texture, and draws them in one call. Of a quad that reaches far
+/// beyond the target, only what lies on it is drawn.
 class Batch {
 public:
     explicit Batch(SDL_Renderer* renderer) : renderer_{renderer} {}
@@ -29,6 +30,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
+    Rect bounds_; ///< The target's, in its pixels.
     std::vector<SDL_Vertex> vertices_;
     int flushes_ = 0;
 };
