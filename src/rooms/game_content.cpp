@@ -3,6 +3,7 @@
 #include "achievements/kinds.hpp"
 #include "economy/kinds.hpp"
 #include "enemies/kinds.hpp"
+#include "player/guns/arsenal.hpp"
 #include "player/kinds.hpp"
 #include "rooms/rooms.hpp"
 #include "runend/kinds.hpp"
@@ -17,7 +18,7 @@ Content game_content() {
     // Stains and puddles are faint blurred blobs, and the floor of a long wave holds hundreds of them.
     content.soft_layers = {Depth::stain, Depth::stain, 0.5};
 
-    add_shell_kinds(content.kinds);
+    add_shell_kinds(content.kinds, loops_silenced_by(&Silencers::pause));
     add_achievements_kinds(content.kinds);
     add_player_kinds(content.kinds);
     add_enemies_kinds(content.kinds);

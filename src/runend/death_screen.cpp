@@ -1,3 +1,4 @@
+#include "player/guns/arsenal.hpp"
 #include "runend/board.hpp"
 #include "runend/kinds.hpp"
 #include "shell/frozen_picture.hpp"
@@ -70,7 +71,8 @@ class DeathScreen final : public Object {
         spawn(Kind::stopadd_obj, {});
         state().score = state().levelscore;
         ports().ads.hide_slot(0);
-        for (const Sound loop : {Sound::zombsiren, Sound::m16shot, Sound::sndflame})
+        audio().stop(Sound::zombsiren);
+        for (const Sound loop : loops_silenced_by(&Silencers::death_screen))
             audio().stop(loop);
 
         world().freeze_all_but(*this);

@@ -4,7 +4,7 @@
 
 namespace murk {
 
-void add_shell_kinds(Kinds& kinds) {
+void add_shell_kinds(Kinds& kinds, std::span<const Sound> gun_loops_paused) {
     add_dialog_companions(kinds);
     add_start_up(kinds);
     add_logo(kinds);
@@ -18,7 +18,7 @@ void add_shell_kinds(Kinds& kinds) {
     add_weather(kinds);
     add_questions(kinds);
     add_notices(kinds);
-    add_pause(kinds);
+    add_pause(kinds, gun_loops_paused);
     add_mode_pick(kinds);
 }
 

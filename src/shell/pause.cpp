@@ -51,11 +51,17 @@ class PauseButton final : public Object {
 
 /// The room is frozen for as long as this exists.
 class Pause final : public Object {
+public:
+    /// The guns' looping reports that it stops.
+    explicit Pause(std::vector<Sound> gun_loops) : gun_loops_{std::move(gun_loops)} {}
+
+private:
     void on_create() override {
         destroy_all(Kind::objAddBanner);
         spawn(Kind::stopadd_obj, {});
         audio().stop(Sound::zombsiren);
-        audio().stop(Sound::m16shot);
+        for (const Sound loop : gun_loops_)
+            audio().stop(loop);
 
         world().freeze_all_but(*this);
         spawn(Kind::crosshair_menu);
@@ -78,6 +84,8 @@ class Pause final : public Object {
         destroy_all({Kind::buttonreset, Kind::stopadd_obj});
         spawn(Kind::objAddBanner, {});
     }
+
+    std::vector<Sound> gun_loops_;
 };
 
 class PausePanel final : public Object {
@@ -114,9 +122,9 @@ void resume(Button& button) {
 
 } // namespace
 
-void add_pause(Kinds& kinds) {
+void add_pause(Kinds& kinds, std::span<const Sound> gun_loops) {
     kinds.add<PauseButton>(Kind::pause, {.sprite = Sprite::pause, .depth = Depth::hud});
-    kinds.add<Pause>(Kind::pauseshow, {});
+    kinds.add<Pause>(Kind::pauseshow, {}, std::vector(gun_loops.begin(), gun_loops.end()));
     kinds.add<FrozenPicture>(Kind::pause_showscreenback, {.depth = Depth::screenshot},
                              &State::PauseScreenShot);
     kinds.add<PausePanel>(Kind::pauseoverlay, {.depth = Depth::panel});

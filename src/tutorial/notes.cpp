@@ -1,6 +1,7 @@
 #include "tutorial/notes.hpp"
 
 #include "economy/stats.hpp"
+#include "player/guns/arsenal.hpp"
 #include "shell/button.hpp"
 #include "tutorial/kinds.hpp"
 
@@ -35,8 +36,8 @@ private:
     void on_create() override {
         alpha = 0;
         arm(appear, room() == Room::tut_freepower ? 10 : 80);
-        audio().stop(Sound::m16shot);
-        audio().stop(Sound::sndflame);
+        for (const Sound loop : loops_silenced_by(&Silencers::notes))
+            audio().stop(loop);
     }
 
     void on_alarm(int /*appear*/) override { clickme_ = true; }

@@ -159,6 +159,53 @@ TEST(Guns, ReleaseEndsTheLoopAndThePoseAtOnce) {
     EXPECT_FALSE(play.host.audio.is_playing(Sound::m16shot));
 }
 
+// Each gun's row says which screens stop its loop as they come up; the others let it play on. The rifle's
+// stops for all three, the flamethrower's burns on through the pause.
+TEST(Guns, EachLoopIsStoppedByTheScreensThatItsRowNames) {
+    const struct {
+        Gun gun;
+        Silencers silencers;
+    } pinned[]{{Gun::rifle, {.pause = true, .death_screen = true, .notes = true}},
+               {Gun::flamethrower, {.pause = false, .death_screen = true, .notes = true}}};
+    for (const auto& [gun, silencers] : pinned) {
+        const std::optional<Silencers>& row = row_of(gun).rules.silenced_by;
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->pause, silencers.pause);
+        EXPECT_EQ(row->death_screen, silencers.death_screen);
+        EXPECT_EQ(row->notes, silencers.notes);
+    }
+
+    for (const GunRow& row : every_gun()) {
+        const GunRules& rules = row.rules;
+        if (!rules.silenced_by) continue;
+        SCOPED_TRACE(testing::Message{} << "the gun that fires " << rules.projectile);
+        const auto firing = [&] {
+            Play play{{.firstpause = 1}, Room::PlayroomPC};
+            play.state().gun = row.gun;
+            if (int* rounds = ammunition_of(play.state(), row.gun)) *rounds = 100;
+            play.hold_at({1200, 480}).run(10);
+            EXPECT_TRUE(play.host.audio.is_playing(rules.sound));
+            return play;
+        };
+        Play paused = firing();
+        paused.hold_at(paused.place_of(Kind::pause), 1).run(5);
+        ASSERT_TRUE(paused.exists(Kind::pauseshow));
+        EXPECT_NE(paused.host.audio.is_playing(rules.sound), rules.silenced_by->pause) << "by the pause";
+
+        Play dead = firing();
+        dead.state().health = -30;
+        dead.run(2);
+        ASSERT_TRUE(dead.exists(Kind::youdiedshow));
+        EXPECT_NE(dead.host.audio.is_playing(rules.sound), rules.silenced_by->death_screen) << "by death";
+
+        Play tutorial{{}, Room::room_tut_finish};
+        tutorial.host.audio.loop(rules.sound);
+        tutorial.enter(Room::freepower_note);
+        ASSERT_TRUE(tutorial.exists(Kind::tut_next));
+        EXPECT_NE(tutorial.host.audio.is_playing(rules.sound), rules.silenced_by->notes) << "by a note";
+    }
+}
+
 TEST(Guns, TheShotgunKicksAndTakesItsShellAtThePump) {
     Field play;
     play.give(Gun::shotgun, 5);

@@ -1,6 +1,7 @@
 #include "harness/watchdog.hpp"
 
 #include "economy/stats.hpp"
+#include "player/guns/arsenal.hpp"
 #include "shell/mode.hpp"
 
 #include <stdexcept>
@@ -10,6 +11,13 @@ namespace {
 
 void require(bool holds, const char* fault) {
     if (!holds) throw std::logic_error{fault};
+}
+
+/// A gun's loop that the pause lets play on.
+bool plays_through_pause(Sound sound) {
+    return std::ranges::any_of(every_gun(), [&](const GunRow& row) {
+        return row.rules.sound == sound && row.rules.silenced_by && !row.rules.silenced_by->pause;
+    });
 }
 
 } // namespace
@@ -67,7 +75,7 @@ void Watchdog::check_loops() const {
     for (std::size_t index = 0; index < sound_table().size(); ++index) {
         const auto sound = static_cast<Sound>(index);
         if (std::isfinite(play_.host.audio[sound].seconds_left) || sound == Sound::themesong) continue;
-        if (sound == Sound::sndflame && play_.exists(Kind::pauseshow)) continue; // The pause lets it burn on.
+        if (plays_through_pause(sound) && play_.exists(Kind::pauseshow)) continue;
         const bool belongs = sound == Sound::snd_rain       ? !mode_of(play_.room())
                              : sound == Sound::spinningslot ? play_.exists(Kind::leverdown)
                                                             : is_fighting;

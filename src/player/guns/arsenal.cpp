@@ -2,6 +2,7 @@
 
 #include "shell/dialog.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace murk {
@@ -38,6 +39,7 @@ constexpr GunRules pistol{
     .flash = GunRules::Flash{.kind = Kind::pist_flare, .turns = straight},
     .sound = Sound::s_pistolshot,
     .report = GunRules::Report::every_shot,
+    .silenced_by = std::nullopt,
 };
 
 constexpr GunRules rifle{
@@ -56,6 +58,7 @@ constexpr GunRules rifle{
     .flash = GunRules::Flash{.kind = Kind::pist_flare, .turns = straight},
     .sound = Sound::m16shot,
     .report = GunRules::Report::looping,
+    .silenced_by = Silencers{.pause = true, .death_screen = true, .notes = true},
 };
 
 constexpr GunRules flamethrower{
@@ -74,6 +77,7 @@ constexpr GunRules flamethrower{
     .flash = std::nullopt,
     .sound = Sound::sndflame,
     .report = GunRules::Report::looping,
+    .silenced_by = Silencers{.pause = false, .death_screen = true, .notes = true},
 };
 
 constexpr GunRules shotgun{
@@ -92,6 +96,7 @@ constexpr GunRules shotgun{
     .flash = GunRules::Flash{.kind = Kind::pist_flare, .turns = to_either_side},
     .sound = Sound::shotgunshot,
     .report = GunRules::Report::unless_playing,
+    .silenced_by = std::nullopt,
 };
 
 constexpr GunRules ray_gun{
@@ -110,6 +115,7 @@ constexpr GunRules ray_gun{
     .flash = GunRules::Flash{.kind = Kind::ray_flare, .turns = straight},
     .sound = Sound::raygunsnd,
     .report = GunRules::Report::every_shot,
+    .silenced_by = std::nullopt,
 };
 
 /// The shotgun's question stands in the middle, 4 pixels left of the others'.
@@ -235,6 +241,14 @@ constexpr bool is_in_order() {
 }
 static_assert(is_in_order(), "every gun has its row, in the order of Gun");
 
+constexpr bool loops_say_what_silences_them() {
+    return std::ranges::all_of(rows, [](const GunRow& row) {
+        return (row.rules.report == GunRules::Report::looping) == row.rules.silenced_by.has_value();
+    });
+}
+static_assert(loops_say_what_silences_them(),
+              "a gun whose report loops says which screens stop it, and no other does");
+
 constexpr Arsenal rules_of_rows() {
     return [&]<std::size_t... index>(std::index_sequence<index...>) {
         return Arsenal{{rows[index].rules...}};
@@ -250,6 +264,15 @@ std::span<const GunRow> every_gun() {
 
 const GunRow& row_of(Gun gun) {
     return rows[index_in_rows(gun)];
+}
+
+std::vector<Sound> loops_silenced_by(bool Silencers::*screen) {
+    std::vector<Sound> loops;
+    for (const GunRow& row : rows)
+        if (const auto& silencers = row.rules.silenced_by;
+            silencers && (*silencers).*screen && std::ranges::find(loops, row.rules.sound) == loops.end())
+            loops.push_back(row.rules.sound);
+    return loops;
 }
 
 constexpr Arsenal player_arsenal = rules_of_rows();

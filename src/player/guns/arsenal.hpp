@@ -10,11 +10,20 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace murk {
 
 /// The turns off the aim, in degrees, of which a projectile takes one at equal odds.
 using Spread = std::span<const double>;
+
+/// The screens that stop a gun's looping report as they come up. The gun itself stops it once it no longer
+/// fires.
+struct Silencers {
+    bool pause;
+    bool death_screen;
+    bool notes; ///< The tutorial's.
+};
 
 /// How one gun looks, sounds and fires.
 struct GunRules {
@@ -46,6 +55,7 @@ struct GunRules {
     std::optional<Flash> flash;
     Sound sound;
     Report report;
+    std::optional<Silencers> silenced_by; ///< For a report that loops, and for no other.
 };
 
 /// The counter of a gun that can run dry. Above `most`, it falls back to `falls_back_to`.
@@ -108,6 +118,8 @@ inline constexpr std::size_t gun_count = index_of(Gun::count) - 1;
 [[nodiscard]] std::span<const GunRow> every_gun();
 /// Throws for no gun.
 [[nodiscard]] const GunRow& row_of(Gun gun);
+/// The looping reports that this screen stops, in the order of `Gun`.
+[[nodiscard]] std::vector<Sound> loops_silenced_by(bool Silencers::*screen);
 
 [[nodiscard]] constexpr std::size_t index_in_rows(Gun gun) {
     if (gun == Gun::none || gun == Gun::count) throw std::logic_error{"that is no gun"};
