@@ -29,8 +29,7 @@ class Bullet final : public Object {
     void on_touch(Instance& victim) override {
         const Hurt* hurt = hurt_of(*this, victim, state().level);
         if (hurt == nullptr) return;
-        throw_up(*this, hurt->throws, victim.is(Kind::objplay_weapon) ? victim.position : position);
-        if (hurt->stops) destroy();
+        land(*this, *hurt, victim.is(Kind::objplay_weapon) ? victim.position : position);
     }
 
     void on_draw(Canvas& canvas) override {

@@ -14,17 +14,19 @@ constexpr Kind spinning_forms[]{Kind::obj_Boss2_bash};
 constexpr Kind debris[]{Kind::b2dead_1, Kind::b2dead_2, Kind::b2dead_3,
                         Kind::b2dead_4, Kind::b2dead_5, Kind::b2dead_6};
 
-/// An unseen mask that keeps to the boss in some of its forms, and waits where it is in the others.
-class Follower : public Victim {
+/// An unseen mask that keeps to the boss in some of its forms, and waits where it is in the others. The
+/// shots meet the shield and the spin area, which stop some and feel none: only the open back is a Victim.
+template <class Base = Body>
+class Follower : public Base {
 public:
     explicit Follower(std::span<const Kind> forms) : forms_{forms} {}
 
 protected:
     void on_end_step() override {
         for (const Kind kind : forms_)
-            if (const Instance* form = world().find(kind)) {
-                position = form->position;
-                angle = form->angle;
+            if (const Instance* form = this->world().find(kind)) {
+                this->position = form->position;
+                this->angle = form->angle;
             }
     }
 
@@ -33,9 +35,9 @@ private:
 };
 
 /// Covers the front. The wave lasts for as long as one exists, so it also carries out the death.
-class Shield final : public Follower {
+class Shield final : public Follower<Object> {
 public:
-    Shield() : Follower{upright_forms} {}
+    Shield() : Follower<Object>{upright_forms} {}
 
 private:
     void on_step() override {
@@ -53,17 +55,17 @@ private:
 };
 
 /// The open back: the only place where the boss can be hurt.
-class DamageBox final : public Follower {
+class DamageBox final : public Follower<Victim> {
 public:
-    DamageBox() : Follower{upright_forms} {}
+    DamageBox() : Follower<Victim>{upright_forms} {}
 
 private:
     void lose(const Hurt& hurt) override { state().boss2health -= hurt.damage.times(state().statdamage); }
 };
 
-class BodyBox final : public Follower {
+class BodyBox final : public Follower<> {
 public:
-    BodyBox() : Follower{solid_forms} {}
+    BodyBox() : Follower<>{solid_forms} {}
 
 private:
     void on_create() override { mass = picture_area(); }
@@ -73,9 +75,9 @@ private:
 };
 
 /// Swells with the cyclone, and clears the floor of zombies.
-class SpinArea final : public Follower {
+class SpinArea final : public Follower<> {
 public:
-    SpinArea() : Follower{spinning_forms} {}
+    SpinArea() : Follower<>{spinning_forms} {}
 
 private:
     enum Alarm { end_of_life };
@@ -97,7 +99,7 @@ private:
     }
 
     void on_end_step() override {
-        Follower::on_end_step();
+        Follower<>::on_end_step();
         if (below(scale.x, 4)) scale += 0.08;
     }
 };

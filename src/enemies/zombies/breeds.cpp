@@ -1,4 +1,4 @@
-// The six kinds of zombie.
+// The kinds of zombie: each one's breed, and the classes of the two that do more than their breed says.
 
 #include "enemies/kinds.hpp"
 #include "enemies/zombies/zombie.hpp"

@@ -82,7 +82,7 @@ private:
         if (!on_windows()) return work_gun(aim_stick());
 
         // Read at the last moment, so that a release during a freeze cannot leave the gun firing.
-        state().anamove = is_trigger_pulled();
+        read_trigger();
         aim();
         work_gun(angle);
     }
@@ -97,14 +97,15 @@ private:
                input().pad(PadButton::a).*how;
     }
 
-    /// A press in a frame whose input the player did not take, because it was frozen until then, was
-    /// taken by the pause screen: on the yes that resumed play. It fires only once let go and pressed again.
-    [[nodiscard]] bool is_trigger_pulled() {
+    /// Sets the fire flag from the trigger. A press in a frame whose input the player did not take,
+    /// because it was frozen until then, was taken by the pause screen: on the yes that resumed play. It
+    /// fires only once let go and pressed again.
+    void read_trigger() {
         if (!is_trigger(&Switch::held))
             is_press_from_pause_ = false;
         else if (input_frame_ != world().frames_begun() && is_trigger(&Switch::pressed))
             is_press_from_pause_ = true;
-        return is_trigger(&Switch::held) && !is_press_from_pause_;
+        state().anamove = is_trigger(&Switch::held) && !is_press_from_pause_;
     }
 
     void aim() {

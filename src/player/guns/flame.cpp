@@ -40,7 +40,7 @@ private:
         const Hurt* hurt = hurt_of(*this, victim, state().level);
         if (hurt == nullptr) return;
         if (hurt->throws & Impact::smoulders) arm(end_of_life, 10);
-        if (hurt->stops) destroy();
+        land(*this, *hurt, position);
     }
 
     void on_animation_end() override {

@@ -56,7 +56,7 @@ struct Hurt {
     Damage damage{};
     int score = 0;      ///< Added to the run's.
     int stains = 0;     ///< Blood left on the floor by the victim.
-    bool stops = false; ///< The shot is spent: the victim takes it out if it feels the hit, else the shot.
+    bool stops = false; ///< The shot is spent: see `land`.
     Flinch flinch = Flinch::none;
     int throws = 0;              ///< The Impact on the shot's side.
     Range levels{};              ///< For victims that grow harder in later fights.
@@ -92,7 +92,9 @@ struct Spray {
 [[nodiscard]] std::span<const Hurt> every_hurt();
 /// What each bit of an Impact makes, for the tests.
 [[nodiscard]] std::span<const Spray> every_spray();
-/// Makes what is seen and heard of an impact.
-void throw_up(Object& shot, int impact, Vec at);
+/// The shot's side of a hit, in its own handler: makes at `at` what the row throws up, and takes the shot
+/// out if the row stops it and the victim feels nothing. A victim that feels the hit takes the shot out
+/// itself, in `Victim::take`, for the muzzle flash and the shotgun's blast have no handler of their own.
+void land(Object& shot, const Hurt& hurt, Vec at);
 
 } // namespace murk

@@ -425,10 +425,11 @@ void add_hurt_families(Kinds& kinds) {
     kinds.add(Kind::victims, {});
 }
 
-void throw_up(Object& shot, int impact, Vec at) {
+void land(Object& shot, const Hurt& hurt, Vec at) {
     for (const Spray& piece : sprays)
-        for (int made = 0; (impact & piece.impact) != 0 && made < piece.count; ++made)
+        for (int made = 0; (hurt.throws & piece.impact) != 0 && made < piece.count; ++made)
             shot.spawn(piece.kind, at);
+    if (hurt.stops && !hurt.is_felt()) shot.destroy();
 }
 
 } // namespace murk

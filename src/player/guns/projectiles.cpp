@@ -69,16 +69,15 @@ private:
 
     void on_touch(Instance& victim) override {
         const Hurt* hurt = hurt_of(*this, victim, state().level);
-        const int impact = hurt == nullptr ? 0 : hurt->throws;
+        if (hurt == nullptr) return;
         const Vec at = point_of_impact(victim);
-        if (impact & Impact::hardens) mass = 400;
-        if (impact & Impact::counts) ++rayhit_;
-        if (impact & Impact::shoves) {
+        if (hurt->throws & Impact::hardens) mass = 400;
+        if (hurt->throws & Impact::counts) ++rayhit_;
+        if (hurt->throws & Impact::shoves) {
             position = at;
             push_apart(victim, Yield::other);
         }
-        throw_up(*this, impact, at);
-        if (hurt != nullptr && hurt->stops) destroy();
+        land(*this, *hurt, at);
     }
 
     /// A frame's flight can end well past the victim, from where a can would be shoved at the shooter.
@@ -150,9 +149,11 @@ class RayBeam final : public Object {
             judge_achievements(*this, Judge::ray_beam);
     }
 
-    void on_touch(Instance& walker) override {
-        if (const Hurt* hurt = hurt_of(*this, walker, state().level); hurt && (hurt->throws & Impact::counts))
-            ++rayhit_;
+    void on_touch(Instance& victim) override {
+        const Hurt* hurt = hurt_of(*this, victim, state().level);
+        if (hurt == nullptr) return;
+        if (hurt->throws & Impact::counts) ++rayhit_;
+        land(*this, *hurt, position);
     }
 
     int rayhit_ = 0;
