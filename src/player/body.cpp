@@ -34,9 +34,8 @@ void Body::push_apart(Instance& other, Yield who, double stride) {
     const Vec away = between == Vec{} ? Vec{1, 0} : between / length(between);
 
     constexpr double widest_ratio = 1e6; // A weightless body must not stop the passes from moving.
-    const double ratio =
-        std::clamp(std::max(World::as<Body>(other).mass, tolerance) / std::max(mass, tolerance),
-                   1 / widest_ratio, widest_ratio);
+    const double ratio = std::clamp(std::max(other.mass, tolerance) / std::max(mass, tolerance),
+                                    1 / widest_ratio, widest_ratio);
     const double norm = length({ratio, 1 / ratio});
     const double own_step = who == Yield::other ? 0 : stride * ratio / norm;
     const double other_step = who == Yield::self ? 0 : stride / ratio / norm;

@@ -51,6 +51,10 @@ public:
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance() = default;
 
+    /// Its weight against another's where the two are pushed apart. It is not carried over by a change
+    /// of kind: each kind weighs what it weighs.
+    double mass = 1;
+
     [[nodiscard]] Kind kind() const { return kind_; }
     /// Of that kind, or of a kind in that family.
     [[nodiscard]] bool is(Kind kind_or_family) const;
