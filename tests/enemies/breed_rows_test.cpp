@@ -1,20 +1,14 @@
 // Every zombie goes through what its breed's row says, so that one that a place of its family does not
 // reach fails by name.
 
-#include "enemies/zombies/zombie.hpp"
 #include "player/guns/arsenal.hpp"
-#include "support/field.hpp"
+#include "player/kind_table.hpp"
+#include "support/zombies.hpp"
 
 namespace murk {
 namespace {
 
 using testing::Message;
-
-std::vector<Kind> zombies() {
-    Field field;
-    const auto members = field.world().kinds().members(Kind::zombies);
-    return {members.begin(), members.end()};
-}
 
 const Breed& breed_of(Field& field, Kind zombie) {
     return World::as<Zombie>(field.add(zombie)).breed();
@@ -32,8 +26,8 @@ std::pair<double, Shake> hurt_at(Kind zombie, double gap) {
 }
 
 TEST(Breeds, EachHurtsThePlayerWithinItsReachAndShakesItIfItsRowSays) {
-    ASSERT_FALSE(zombies().empty());
-    for (const Kind zombie : zombies()) {
+    ASSERT_FALSE(every_zombie().empty());
+    for (const Kind zombie : every_zombie()) {
         SCOPED_TRACE(Message{} << zombie);
         Field field;
         const Harm harm = breed_of(field, zombie).harm;
@@ -46,7 +40,7 @@ TEST(Breeds, EachHurtsThePlayerWithinItsReachAndShakesItIfItsRowSays) {
 }
 
 TEST(Breeds, EachFallsToTheNukeAndToTheKillZonesAsItsRowSays) {
-    for (const Kind zombie : zombies()) {
+    for (const Kind zombie : every_zombie()) {
         SCOPED_TRACE(Message{} << zombie);
         Field nuked;
         const bool falls_to_nuke = breed_of(nuked, zombie).falls_to_nuke;
@@ -66,7 +60,7 @@ TEST(Breeds, EachFallsToTheNukeAndToTheKillZonesAsItsRowSays) {
 
 TEST(Breeds, EachHoldsUpTheNextWaveAsItsRowSays) {
     constexpr Vec muster{703, -420};
-    for (const Kind zombie : zombies())
+    for (const Kind zombie : every_zombie())
         for (const auto& [generator, held_by] : {std::pair{Kind::levelgenerator1, Holds::every_wave},
                                                  std::pair{Kind::levelgenerator3, Holds::cornered_waves}}) {
             SCOPED_TRACE(Message{} << zombie << " before " << generator);
@@ -113,7 +107,7 @@ TEST(Breeds, TheDartingMouseShakesNothingAndTheBrutePushesBoss1AsItGivesWayAndBo
 }
 
 TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
-    for (const Kind zombie : zombies()) {
+    for (const Kind zombie : every_zombie()) {
         SCOPED_TRACE(Message{} << zombie);
         Field field;
         const UnderBosses under = breed_of(field, zombie).under_bosses;
@@ -139,8 +133,52 @@ TEST(Breeds, EachPartsFromTheBossesAsItsRowSays) {
     }
 }
 
+/// Whether the first and the second move, by what the shoves of the first say of the second; nothing if
+/// they do not name it.
+std::optional<std::pair<bool, bool>> parting_by_row(const Breed& breed, Kind second) {
+    const Shove* shove = row_for(second, breed.shoves, &Shove::body);
+    if (shove == nullptr) return std::nullopt;
+    if (!shove->who) return std::pair{false, false};
+    return std::pair{*shove->who != Body::Yield::other, *shove->who != Body::Yield::self};
+}
+
+// How two zombies part is one thing, said by either's row: a zombie that leaves out another fails here by
+// name until one of the two says it, and two that say it otherwise fail whichever of them acts first.
+TEST(Breeds, EveryTwoPartAsTheShovesOfEitherSayWhicheverActsFirst) {
+    const std::vector<Kind> all = every_zombie();
+    for (auto first = all.begin(); first != all.end(); ++first)
+        for (auto second = first; second != all.end(); ++second) {
+            SCOPED_TRACE(Message{} << *first << " and " << *second);
+            const auto by_first = parting_by_row(breed_of(*first), *second);
+            auto by_second = parting_by_row(breed_of(*second), *first);
+            if (by_second) by_second = std::pair{by_second->second, by_second->first};
+            if (!by_first && !by_second) {
+                ADD_FAILURE() << "the shoves of neither say whether they part";
+                continue;
+            }
+            if (by_first && by_second) {
+                EXPECT_EQ(*by_first, *by_second) << "their shoves say otherwise of each other";
+            }
+            const auto [first_moves, second_moves] =
+                by_first.value_or(by_second.value_or(std::pair{false, false}));
+
+            for (const bool first_is_older : {true, false}) {
+                SCOPED_TRACE(first_is_older ? "the first made first" : "the second made first");
+                Field crowd;
+                const Body& older = crowd.add(first_is_older ? *first : *second);
+                const Body& younger = crowd.add(first_is_older ? *second : *first);
+                const Body& a = first_is_older ? older : younger;
+                const Body& b = first_is_older ? younger : older;
+                crowd.run();
+                EXPECT_EQ(a.position != Field::afar, first_moves);
+                EXPECT_EQ(b.position != Field::afar, second_moves);
+                EXPECT_EQ(a.overlaps(b), !first_moves && !second_moves);
+            }
+        }
+}
+
 TEST(Breeds, EachFeelsTheShotsOfEveryGun) {
-    for (const Kind zombie : zombies()) {
+    for (const Kind zombie : every_zombie()) {
         Field field;
         const Body& victim = field.add(zombie);
         for (const GunRow& gun : every_gun()) {

@@ -1,4 +1,5 @@
-#include "support/field.hpp"
+#include "player/guns/hurt.hpp"
+#include "support/zombies.hpp"
 
 namespace murk {
 namespace {
@@ -6,19 +7,34 @@ namespace {
 using enum Kind;
 using testing::Message;
 
-constexpr Kind breeds[]{zombiewalker, zombiewalker2,    zombiemouse,
-                        zombiemouse2, zombiewalker_big, zombiepacifist};
+constexpr Kind player_shots[]{obj_bullet_pistol, obj_bullet_shot, obj_raysparky, obj_bullet_assult,
+                              obj_bullet_ray,    pist_flare,      shotgun_hit,   flameobj};
+constexpr double none = 0;
 
-/// Whatever is in the family: a zombie that these tests leave out fails by name.
-std::vector<Kind> every_zombie() {
-    Field field;
-    const auto members = field.world().kinds().members(zombies);
-    return {members.begin(), members.end()};
-}
+/// What each of the shots takes off it at a damage stat of 2, and whether it stops the beam, which passes
+/// through the others.
+struct Toll {
+    Kind zombie;
+    double damage[std::size(player_shots)];
+    bool stops_the_beam = false;
+};
+
+// clang-format off
+constexpr Toll tolls[]{
+    //                  pistol pellet beam  rifle bolt flash blast flame
+    {zombiewalker,     {14,    20,    40,   20,   40,  20,   40,   0.4}},
+    {zombiewalker2,    {14,    30,    40,   20,   40,  20,   40,   0.4}},
+    {zombiemouse,      {14,    28,    28,   20,   40,  10,   40,   0.4}, true},
+    {zombiemouse2,     {14,    28,    40,   20,   40,  10,   40,   0.4}},
+    {zombiewalker_big, {14,    25,    none, 10,   15,  10,   none, 0.4}},
+    {zombiepacifist,   {7,     10,    none, 10,   20,  10,   none, 0.4}},
+};
+// clang-format on
 
 TEST(Zombies, TheseTestsTakeEveryBreed) {
     for (const Kind zombie : every_zombie())
-        EXPECT_NE(std::ranges::find(breeds, zombie), std::end(breeds)) << zombie << " is tested nowhere here";
+        EXPECT_NE(std::ranges::find(tolls, zombie, &Toll::zombie), std::end(tolls))
+            << "what the shots take off " << zombie << " is tested nowhere here";
 }
 
 TEST(Zombies, TakeSpeedAndHealthFromTheLevelOfTheirCreation) {
@@ -52,11 +68,13 @@ TEST(Zombies, TakeSpeedAndHealthFromTheLevelOfTheirCreation) {
 }
 
 TEST(Zombies, WalkInToTheirMarkerThenChaseAndFaceThePlayer) {
-    for (const Kind kind : breeds) {
+    for (const Kind kind : every_zombie()) {
         SCOPED_TRACE(Message{} << kind);
-        const Vec start = kind == zombiemouse2 ? Vec{-300, 371} : Vec{853, -300};
-        const Vec marker = kind == zombiemouse2 ? Field::side_marker : Field::top_marker;
+        const Entrance entrance = breed_of(kind).entrance;
+        // Above the room, or else beyond its left side.
+        const Vec start = entrance.is_passed({853, -300}) ? Vec{-300, 371} : Vec{853, -300};
         Field field;
+        const Vec marker = field.the(entrance.marker).position;
         const Body& zombie = field.add(kind, start);
         field.run(12);
         EXPECT_THAT(zombie.position, is_near(start + along(direction_of(marker - start), 40)));
@@ -91,7 +109,8 @@ TEST(Zombies, GiveWayToEachOtherByKind) {
         {zombiewalker, zombiemouse, true, false},       {zombiewalker, zombiemouse2, true, false},
         {zombiewalker2, zombiewalker_big, true, false}, {zombiemouse, zombiewalker_big, true, false},
         {zombiemouse2, zombiemouse, true, true},        {zombiewalker_big, zombiewalker_big, true, true},
-        {zombiewalker2, zombiemouse2, false, false},    {zombiepacifist, zombiepacifist, false, false},
+        {zombiewalker2, zombiemouse2, false, false},    {zombiemouse2, zombiemouse2, false, false},
+        {zombiepacifist, zombiepacifist, false, false},
     };
     for (const auto& [first, second, first_moves, second_moves] : cases) {
         SCOPED_TRACE(Message{} << first << " on " << second);
@@ -102,18 +121,6 @@ TEST(Zombies, GiveWayToEachOtherByKind) {
         EXPECT_EQ(a.position != Field::afar, first_moves);
         EXPECT_EQ(b.position != Field::afar, second_moves);
         EXPECT_EQ(a.overlaps(b), !first_moves && !second_moves);
-    }
-}
-
-// A breed's shoves name the kinds that it parts from, its own among them unless two of it may stand as one.
-TEST(Zombies, TwoOfAKindPartUnlessTheyAreLateMiceOrPacifists) {
-    for (const Kind zombie : every_zombie()) {
-        Field field;
-        const Body& a = field.add(zombie);
-        const Body& b = field.add(zombie);
-        field.run();
-        EXPECT_NE(a.overlaps(b), zombie != zombiemouse2 && zombie != zombiepacifist)
-            << "two of " << zombie << (a.overlaps(b) ? " stand as one" : " part");
     }
 }
 
@@ -149,45 +156,40 @@ TEST(Zombies, PartInOneFrameWhateverTheirWeightsAndHoweverDeepTheyOverlap) {
 }
 
 TEST(Zombies, LoseHealthByShotAndDamageStat) {
-    constexpr double none = 0;
-    // At a damage stat of 2, in the order of `breeds`.
-    constexpr struct {
-        Kind shot;
-        int score;
-        bool is_stopped;
-        double damage[std::size(breeds)];
-    } cases[]{
-        {obj_bullet_pistol, 10, true, {14, 14, 14, 14, 14, 7}},
-        {obj_bullet_shot, 10, true, {20, 30, 28, 28, 25, 10}},
-        {obj_raysparky, 10, false, {40, 40, 28, 40, none, none}},
-        {obj_bullet_assult, 10, true, {20, 20, 20, 20, 10, 10}},
-        {obj_bullet_ray, 10, false, {40, 40, 40, 40, 15, 20}},
-        {pist_flare, 0, true, {20, 20, 10, 10, 10, 10}},
-        {shotgun_hit, 10, true, {40, 40, 40, 40, none, none}},
-        {flameobj, 1, false, {0.4, 0.4, 0.4, 0.4, 0.4, 0.4}},
-    };
-    for (const auto& [shot, score, is_stopped, damage] : cases)
-        for (std::size_t index = 0; index < std::size(breeds); ++index) {
-            SCOPED_TRACE(Message{} << shot << " on " << breeds[index]);
+    constexpr int scores[std::size(player_shots)]{10, 10, 10, 10, 10, 0, 10, 1};
+    constexpr bool stopped_when_felt[std::size(player_shots)]{true,  true, false, true,
+                                                              false, true, true,  false};
+    for (const auto& [zombie, damage, stops_the_beam] : tolls)
+        for (std::size_t shot = 0; shot < std::size(player_shots); ++shot) {
+            SCOPED_TRACE(Message{} << player_shots[shot] << " on " << zombie);
             Field field{{.save = {.statdamage = 2}}};
-            Body& zombie = field.add(breeds[index]);
-            zombie.healthzom = 100;
+            Body& victim = field.add(zombie);
+            victim.healthzom = 100;
             field.state().levelscore = 0;
 
-            const bool hurts = damage[index] != none;
-            const bool mouse_stops_beam = shot == obj_raysparky && breeds[index] == zombiemouse;
-            EXPECT_EQ(field.hit(zombie, shot), (hurts && is_stopped) || mouse_stops_beam);
-            EXPECT_NEAR(100 - zombie.healthzom, damage[index], tolerance);
-            EXPECT_EQ(field.state().levelscore, hurts ? score : 0);
+            const bool hurts = damage[shot] != none;
+            const bool is_stopped =
+                stopped_when_felt[shot] || (player_shots[shot] == obj_raysparky && stops_the_beam);
+            EXPECT_EQ(field.hit(victim, player_shots[shot]), hurts && is_stopped);
+            EXPECT_NEAR(100 - victim.healthzom, damage[shot], tolerance);
+            EXPECT_EQ(field.state().levelscore, hurts ? scores[shot] : 0);
         }
 }
 
-TEST(Zombies, AboveTheRoomScoreInTheBeamButLoseNothing) {
-    Field field;
-    const Body& walker = field.add(zombiewalker, {600, -5});
-    field.hit(walker, obj_raysparky);
-    EXPECT_EQ(walker.healthzom, 20);
-    EXPECT_EQ(field.state().levelscore, 10);
+TEST(Zombies, AboveTheRoomScoreInTheBeamButOnlyTheMiceLoseHealth) {
+    constexpr struct {
+        Kind kind;
+        double loses;
+    } cases[]{{zombiewalker, 0}, {zombiewalker2, 0}, {zombiemouse, 14}, {zombiemouse2, 20}};
+    for (const auto& [kind, loses] : cases) {
+        Field field;
+        Body& zombie = field.add(kind, {600, -5});
+        zombie.healthzom = 100;
+        field.state().levelscore = 0;
+        field.hit(zombie, obj_raysparky);
+        EXPECT_EQ(100 - zombie.healthzom, loses) << kind;
+        EXPECT_EQ(field.state().levelscore, 10) << kind;
+    }
 }
 
 TEST(Zombies, AreStunnedOrFreedByTheLastHit) {
@@ -293,8 +295,9 @@ TEST(ZombieDeath, ScoresAndLeavesRemainsByTheGunInHandAndTheNuke) {
 }
 
 TEST(ZombieDeath, ByBlastOrZoneIsTalliedButNotScored) {
-    for (const Kind kind : breeds) {
-        const auto expect_removal = [kind](Kind cause, bool is_removed) {
+    for (const Kind kind : every_zombie()) {
+        const Breed breed = breed_of(kind);
+        const auto expect_removal = [&](Kind cause, bool is_removed) {
             SCOPED_TRACE(Message{} << kind << " on " << cause);
             Field field;
             field.add(kind);
@@ -302,13 +305,15 @@ TEST(ZombieDeath, ByBlastOrZoneIsTalliedButNotScored) {
             field.spawn(cause, Field::afar);
 
             EXPECT_EQ(field.run().exists(kind), !is_removed);
-            EXPECT_EQ(field.saved("deadzombie"), is_removed && kind != zombiepacifist);
-            EXPECT_EQ(field.count(limb_head), is_removed && (kind == zombiewalker || kind == zombiewalker2));
+            EXPECT_EQ(field.saved("deadzombie"), is_removed && breed.is_tallied);
+            EXPECT_EQ(field.count(limb_head), is_removed && breed.remains.follow_any_removal);
             EXPECT_EQ(field.state().levelscore + field.state().zombieskilled, 0);
         };
-        expect_removal(canhitbox, kind != zombiepacifist);
+        Field field;
+        const Hurt* blast = hurt_of(field.world().kinds(), canhitbox, kind, field.state().level);
+        expect_removal(canhitbox, blast != nullptr && blast->kills);
         expect_removal(killthemzombs, true);
-        expect_removal(obj_killzombie, kind == zombiewalker2);
+        expect_removal(obj_killzombie, breed.falls_in_pits);
     }
 }
 

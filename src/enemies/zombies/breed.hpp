@@ -17,10 +17,11 @@ struct Entrance {
     bool (*is_passed)(Vec position);
 };
 
-/// How it parts from a body that it overlaps.
+/// How it parts from a body that it overlaps; unless `who` is given, the two may stand as one. The row of
+/// either of two zombies decides how they part, and where both name the other they agree.
 struct Shove {
     Kind body;
-    Body::Yield who;
+    std::optional<Body::Yield> who;
     double stride = 1;
 };
 

@@ -48,6 +48,7 @@ constexpr ByLevel pacifist_healths{{0,  20}};
 // Crowding
 
 using enum Body::Yield;
+constexpr std::optional<Body::Yield> neither{};
 
 constexpr Shove walker_shoves[]{
     {Kind::zombiewalker, both},
@@ -64,10 +65,15 @@ constexpr Shove walker2_shoves[]{
 constexpr Shove mouse_shoves[]{
     {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}};
 constexpr Shove mouse2_shoves[]{
-    {Kind::zombiemouse, both}, {Kind::zombiewalker, other}, {Kind::zombiewalker_big, self}};
+    {Kind::zombiemouse, both},     {Kind::zombiewalker, other},    {Kind::zombiewalker_big, self},
+    {Kind::zombiemouse2, neither}, {Kind::zombiewalker2, neither},
+};
 constexpr Shove big_shoves[]{
     {Kind::zombiewalker_big, both}, {Kind::zombiewalker2, other}, {Kind::zombiewalker, other}};
-constexpr Shove pacifist_shoves[]{{Kind::zombiewalker, both}};
+constexpr Shove pacifist_shoves[]{
+    {Kind::zombiewalker, both},   {Kind::zombiepacifist, neither}, {Kind::zombiewalker2, neither},
+    {Kind::zombiemouse, neither}, {Kind::zombiemouse2, neither},   {Kind::zombiewalker_big, neither},
+};
 
 constexpr Kind walker_contacts[]{Kind::obj_mace, Kind::hitbox_objplayer};
 

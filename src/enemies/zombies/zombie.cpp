@@ -21,7 +21,8 @@ Traits Zombie::traits_of(Kind kind, const Breed& breed) {
     if (breed.holds_up == Holds::every_wave) families.push_back(Kind::wave_holders);
     if (breed.holds_up == Holds::cornered_waves) families.push_back(Kind::cornered_wave_holders);
     std::vector<Kind> touches{breed.other_contacts.begin(), breed.other_contacts.end()};
-    touches = kinds_in(breed.shoves, &Shove::body, std::move(touches));
+    for (const Shove& shove : breed.shoves)
+        if (shove.who) touches.push_back(shove.body);
     if (breed.under_bosses.shoved_by_body) touches.push_back(Kind::obj_bosssolid_hbox);
     if (breed.under_bosses.drifts_from_spin()) touches.push_back(Kind::obj_bossspinning_hit);
     touches = shots_felt_by(kind, families, std::move(touches));
@@ -84,8 +85,8 @@ void Zombie::on_step() {
 }
 
 void Zombie::on_touch(Instance& other) {
-    if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body))
-        push_apart(other, shove->who, shove->stride);
+    if (const Shove* shove = row_for(other.kind(), breed_.shoves, &Shove::body); shove && shove->who)
+        push_apart(other, *shove->who, shove->stride);
     else if (other.is(Kind::obj_bosssolid_hbox))
         push_apart(other, Yield::self);
     else if (other.is(Kind::obj_bossspinning_hit))

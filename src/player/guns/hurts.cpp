@@ -84,9 +84,10 @@ constexpr Hurt burn(Kind zombie, Damage damage, Flinch flinch = Flinch::kept_stu
     return {.shot = flame, .victim = zombie, .damage = damage, .score = 1, .flinch = flinch};
 }
 
-/// The beam is longer than the room, and would otherwise clear a wave of walkers before it has come in.
-constexpr Hurt beam_on(Kind walker) {
-    Hurt hurt = piercing(hit(beam, walker, scaled(20), Impact::counts));
+/// The beam is longer than the room: it spares a zombie still above it, or it would clear a wave of
+/// walkers before it has come in. Each zombie that it reaches counts toward the ray gun's achievement.
+constexpr Hurt beam_on(Kind zombie) {
+    Hurt hurt = piercing(hit(beam, zombie, scaled(20), Impact::counts));
     hurt.harmless_above = true;
     return hurt;
 }
@@ -163,14 +164,13 @@ constexpr Hurt hurts[]{
     // What every zombie feels, unless its own row says otherwise.
     muzzle_flash(Kind::zombies, fixed(10)),
     hit(blast, Kind::zombies, scaled(20)),
-    piercing(hit(beam, Kind::zombies, scaled(20))),
+    beam_on(Kind::zombies),
     strike(boss_bullet, Kind::zombies, wound),
     blast_on(Kind::zombies),
 
     hit(pistol, Kind::zombiewalker, scaled(7), wound),
     hit(pellet, Kind::zombiewalker, scaled(10), wound),
     hit(rifle, Kind::zombiewalker, scaled(10), wound),
-    beam_on(Kind::zombiewalker),
     piercing(hit(bolt, Kind::zombiewalker, scaled(20), scorch)),
     muzzle_flash(Kind::zombiewalker, scaled(10)),
     burn(Kind::zombiewalker, scaled(0.2), freed),
@@ -180,7 +180,6 @@ constexpr Hurt hurts[]{
     hit(pistol, Kind::zombiewalker2, scaled(7), wound),
     hit(pellet, Kind::zombiewalker2, scaled(15), wound),
     hit(rifle, Kind::zombiewalker2, scaled(10), wound),
-    beam_on(Kind::zombiewalker2),
     piercing(hit(bolt, Kind::zombiewalker2, scaled(20), scorch)),
     muzzle_flash(Kind::zombiewalker2, scaled(10)),
     burn(Kind::zombiewalker2, fixed(0.4)),
@@ -188,13 +187,14 @@ constexpr Hurt hurts[]{
     hit(pistol, Kind::zombiemouse, scaled(7), wound),
     hit(pellet, Kind::zombiemouse, scaled(14), wound),
     hit(rifle, Kind::zombiemouse, scaled(10), wound),
-    hit(beam, Kind::zombiemouse, scaled(14)),
+    hit(beam, Kind::zombiemouse, scaled(14)), // Above the room too, uncounted, and it stops the beam.
     piercing(hit(bolt, Kind::zombiemouse, scaled(20))),
     burn(Kind::zombiemouse, fixed(0.4)),
 
     hit(pistol, Kind::zombiemouse2, scaled(7), wound),
     hit(pellet, Kind::zombiemouse2, scaled(14), wound),
     hit(rifle, Kind::zombiemouse2, scaled(10), wound),
+    piercing(hit(beam, Kind::zombiemouse2, scaled(20))), // Coming in from the side, above the room too.
     piercing(hit(bolt, Kind::zombiemouse2, scaled(20))),
     burn(Kind::zombiemouse2, fixed(0.4)),
 
