@@ -1,7 +1,6 @@
 #include "platform/curl/curl_http.hpp"
 #include "platform/frame/pacer.hpp"
 #include "platform/posix/disk_files.hpp"
-#include "platform/posix/folder_lock.hpp"
 #include "platform/posix/heap.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_controls.hpp"
@@ -11,6 +10,7 @@
 #include "platform/standin/games_service_stand_in.hpp"
 #include "platform/standin/window_dialogs.hpp"
 #include "rooms/game_content.hpp"
+#include "rooms/saved_files.hpp"
 #include "runend/local_boards.hpp"
 #include "shell/object.hpp"
 
@@ -25,8 +25,7 @@ constexpr const char* application_name = "murkvandel";
 /// The game on its real hosts.
 class Application {
 public:
-    Application(Log& log, const std::string& save_folder, DiskFiles::Writes writes)
-        : log_{log}, files_{save_folder, writes} {}
+    Application(Log& log, Files& files) : log_{log}, files_{files} {}
 
     void run() {
         for (int frames = 1; is_running(); frames = wait_for_frames()) {
@@ -60,7 +59,7 @@ private:
 
     Log& log_;
     std::filesystem::path data_folder_ = find_data_folder(application_name);
-    DiskFiles files_;
+    Files& files_;
     Settings settings_{files_};
 
     SdlWindow window_{"Murkvandel", menu_size, {data_folder_, sprite_table(), font_sizes()}};
@@ -82,21 +81,34 @@ private:
 };
 
 /// Two copies on one save would each write what they alone know over the other's progress. So a second
-/// copy closes, and one that cannot tell whether it is the second plays without saving.
-std::optional<DiskFiles::Writes> writes_allowed(FolderLock::Claim claim, Log& log) {
-    switch (claim) {
-    case FolderLock::Claim::held: return DiskFiles::Writes::allowed;
-    case FolderLock::Claim::held_elsewhere:
-        log.write(application_name + std::string{": already running, so this copy leaves the save alone"});
+/// copy closes, and one that cannot keep its progress says why and plays without saving. A box may show
+/// without its title, where no window manager draws one: its text says it all.
+std::optional<DiskFiles::Writes> writes_allowed(const SaveFolder::Problem& problem, Log& log) {
+    using Trouble = SaveFolder::Trouble;
+    const std::string program = application_name;
+    switch (problem.trouble) {
+    case Trouble::none: return DiskFiles::Writes::allowed;
+    case Trouble::held_elsewhere:
+        log.write(program + ": another copy is saving in " + problem.where +
+                  ", so this one leaves the save alone");
         show_message_box("Murkvandel is already running",
-                         "Only one copy at a time can keep your progress, so this one closes.");
+                         "Another copy of Murkvandel is saving in\n" + problem.where +
+                             ".\nOnly one copy at a time can keep your progress, so this one closes.");
         return std::nullopt;
-    case FolderLock::Claim::impossible: break;
+    default: break;
     }
-    log.write(application_name +
-              std::string{": the save cannot be locked, so this copy plays without saving"});
-    show_message_box("Murkvandel cannot lock its save",
-                     "Another copy could save over it unseen, so this one plays without saving.");
+    const std::string where = problem.where.empty() ? "" : " " + problem.where;
+    log.write(program + ": " + problem.what + where + " (" + problem.reason +
+              "), so this copy plays without saving");
+    const std::string outcome =
+        problem.trouble == Trouble::cannot_lock
+            ? "Another copy could save over it unseen, so this one plays without saving:"
+        : problem.trouble == Trouble::leads_nowhere
+            ? "So it leaves the link as it is, and plays without saving:"
+            : "So it plays without saving:";
+    show_message_box("Murkvandel plays without saving",
+                     "Murkvandel " + problem.what + (where.empty() ? "" : "\n" + problem.where) + "\n(" +
+                         problem.reason + ").\n" + outcome + " nothing of this game will be kept.");
     return DiskFiles::Writes::refused;
 }
 
@@ -108,14 +120,12 @@ int main() {
     give_large_blocks_back_at_once();
     ErrorStreamLog log;
     try {
-        const auto save_folder = find_save_folder(application_name);
-        const FolderLock lock{save_folder};
-        const auto writes = writes_allowed(lock.claim(), log);
+        const SaveFolder save{user_data_folder(application_name), {saved_files.begin(), saved_files.end()}};
+        const auto writes = writes_allowed(save.problem(), log);
         if (!writes) return 1;
-        if (*writes == DiskFiles::Writes::allowed)
-            DiskFiles{save_folder}.remove_unfinished_files(
-                {settings_file_name, BoardServiceStandIn::file_name});
-        Application{log, save_folder, *writes}.run();
+        DiskFiles files{save, *writes};
+        if (*writes == DiskFiles::Writes::allowed) files.remove_unfinished_files();
+        Application{log, files}.run();
         return 0;
     } catch (const std::exception& error) {
         log.write(application_name + std::string{": "} + error.what());

@@ -13,18 +13,45 @@ namespace murk {
 namespace {
 
 using Status = FileContent::Status;
+using Trouble = SaveFolder::Trouble;
+
+/// A save folder held as the game holds it, with the files named.
+struct OnDisk {
+    OnDisk(const std::string& folder, const std::vector<std::string_view>& names) : save{folder, names} {}
+
+    SaveFolder save;
+    DiskFiles files{save};
+};
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator{folder})
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 struct DiskFilesTest : testing::Test {
     ScratchFolder folder;
-    DiskFiles files{folder.path()};
+    OnDisk disk{folder.path(), {"save", "new", "kept"}};
+    DiskFiles& files = disk.files;
 };
 
-TEST_F(DiskFilesTest, WhatIsThereButNoFileIsUnreadableNotMissing) {
+TEST(DiskFiles, WhatIsThereButNoFileIsUnreadableNotMissing) {
+    const ScratchFolder folder;
     std::filesystem::create_directory(folder.path() + "/folder");
     ASSERT_EQ(::mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
-    EXPECT_EQ(files.read("nothing").status, Status::missing);
-    EXPECT_EQ(files.read("folder").status, Status::unreadable);
-    EXPECT_EQ(files.read("pipe").status, Status::unreadable);
+    OnDisk shapes{folder.path(), {"nothing", "folder", "pipe"}};
+    EXPECT_EQ(shapes.files.read("nothing").status, Status::missing);
+    EXPECT_EQ(shapes.files.read("folder").status, Status::unreadable);
+    EXPECT_EQ(shapes.files.read("pipe").status, Status::unreadable);
+}
+
+// Only the files that the folder was opened for: no other is written, so none escapes its lock.
+TEST_F(DiskFilesTest, WritesOnlyTheFilesItWasOpenedFor) {
+    EXPECT_FALSE(files.write("other", "text"));
+    EXPECT_EQ(files.read("other").status, Status::unreadable);
+    EXPECT_TRUE(files.write("save", "text"));
+    EXPECT_THAT(names_in(folder.path()), testing::UnorderedElementsAre("save", "running.lock"));
 }
 
 TEST_F(DiskFilesTest, AFullDiskKeepsTheOldText) {
@@ -41,7 +68,7 @@ TEST_F(DiskFilesTest, AFullDiskKeepsTheOldText) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save").text, "old text");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+    EXPECT_THAT(names_in(folder.path()), testing::UnorderedElementsAre("save", "running.lock"));
 }
 
 TEST_F(DiskFilesTest, AKillAtAnyMomentLeavesOneWholeText) {
@@ -81,78 +108,135 @@ TEST_F(DiskFilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
     }
 }
 
-TEST_F(DiskFilesTest, ASaveThroughALinkReachesItsTargetAndADanglingLinkGetsAFreshFile) {
-    const ScratchFolder synced;
-    DiskFiles elsewhere{synced.path()};
-    ASSERT_TRUE(elsewhere.write("save", "moved"));
-    const auto link = folder.path() + "/save";
-    std::filesystem::create_symlink(synced.path() + "/save", link);
-    EXPECT_EQ(files.read("save").text, "moved");
-    ASSERT_TRUE(files.write("save", "first"));
-    ASSERT_TRUE(files.write("save", "fifth"));
-    ASSERT_TRUE(files.write("save", "a longer one"));
+// Through a chain of links, the file at its end is replaced, and the links stay where the player put
+// them. Nothing else is made where they lead.
+TEST(DiskFiles, ASaveThroughAChainOfLinksReachesItsEndAndTheLinksStay) {
+    const ScratchFolder own, between, synced;
+    write_file(synced.path() + "/moved.ini", "moved");
+    std::filesystem::create_symlink(synced.path() + "/moved.ini", between.path() + "/next");
+    std::filesystem::create_symlink(
+        "../" + std::filesystem::path{between.path()}.filename().string() + "/next", own.path() + "/save");
+    OnDisk disk{own.path(), {"save"}};
+    ASSERT_EQ(disk.save.problem().trouble, Trouble::none);
+    EXPECT_EQ(disk.files.read("save").text, "moved");
+    ASSERT_TRUE(disk.files.write("save", "first"));
+    ASSERT_TRUE(disk.files.write("save", "fifth"));
+    ASSERT_TRUE(disk.files.write("save", "a longer one"));
 
+    EXPECT_TRUE(std::filesystem::is_symlink(own.path() + "/save"));
+    EXPECT_TRUE(std::filesystem::is_symlink(between.path() + "/next"));
+    EXPECT_EQ(read_file(synced.path() + "/moved.ini"), "a longer one");
+    EXPECT_THAT(names_in(synced.path()), testing::ElementsAre("moved.ini"));
+    EXPECT_THAT(names_in(between.path()), testing::ElementsAre("next"));
+}
+
+// A link into a folder that is not there, as on a drive not yet mounted, is kept, and nothing is saved;
+// where the folder is there, the save is made at the link's end.
+TEST(DiskFiles, ALinkThatLeadsNowhereIsKeptAndOneIntoAFolderThatIsThereGetsItsFile) {
+    const ScratchFolder own, drive;
+    const auto link = own.path() + "/save";
+    std::filesystem::create_symlink(drive.path() + "/unmounted/save.ini", link);
+    {
+        OnDisk disk{own.path(), {"save"}};
+        EXPECT_EQ(disk.save.problem().trouble, Trouble::leads_nowhere);
+        EXPECT_EQ(disk.save.problem().where, drive.path() + "/unmounted");
+        EXPECT_EQ(disk.files.read("save").status, Status::unreadable);
+        EXPECT_FALSE(disk.files.write("save", "fresh"));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    std::filesystem::create_directory(drive.path() + "/unmounted");
+    OnDisk disk{own.path(), {"save"}};
+    EXPECT_EQ(disk.save.problem().trouble, Trouble::none);
+    EXPECT_EQ(disk.files.read("save").status, Status::missing);
+    ASSERT_TRUE(disk.files.write("save", "fresh"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(elsewhere.read("save").text, "a longer one");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{synced.path()}, {}), 1);
+    EXPECT_EQ(read_file(drive.path() + "/unmounted/save.ini"), "fresh");
+}
 
-    std::filesystem::remove(synced.path() + "/save");
-    std::filesystem::remove(synced.path());
-    ASSERT_TRUE(files.write("save", "fresh"));
-    EXPECT_FALSE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(files.read("save").text, "fresh");
+// Two data folders whose saves are one file through a link: whichever copy comes second finds the first.
+TEST(DiskFiles, TwoFoldersWhoseSavesAreOneFileHaveOneWriter) {
+    const ScratchFolder one, two;
+    write_file(one.path() + "/save", "[Settings]\ndeadzombie=9\n");
+    std::filesystem::create_symlink(one.path() + "/save", two.path() + "/save");
+    for (const bool linked_first : {false, true}) {
+        SCOPED_TRACE(linked_first ? "the linked copy first" : "the linked copy second");
+        std::optional<OnDisk> first;
+        first.emplace(linked_first ? two.path() : one.path(), std::vector<std::string_view>{"save"});
+        ASSERT_EQ(first->save.problem().trouble, Trouble::none);
+        const SaveFolder second{linked_first ? one.path() : two.path(), {"save"}};
+        EXPECT_EQ(second.problem().trouble, Trouble::held_elsewhere);
+        EXPECT_EQ(second.problem().where, one.path());
+    }
+}
+
+// The folder moved aside and copied back while the game runs: the copy writes on into the folder that it
+// locked, and a second copy may take the new one, for they no longer share a file.
+TEST(DiskFiles, WritesIntoTheFolderThatWasLockedWhereverItIsMoved) {
+    const ScratchFolder home;
+    const auto folder = home.path() + "/murkvandel";
+    OnDisk disk{folder, {"save"}};
+    ASSERT_TRUE(disk.files.write("save", "old"));
+    std::filesystem::rename(folder, folder + ".bak");
+    std::filesystem::copy(folder + ".bak", folder);
+
+    ASSERT_TRUE(disk.files.write("save", "a longer text than the old"));
+    ASSERT_TRUE(disk.files.write("save", "the same length as the old"));
+    EXPECT_EQ(read_file(folder + ".bak/save"), "the same length as the old");
+    EXPECT_EQ(read_file(folder + "/save"), "old");
+    EXPECT_EQ(SaveFolder(folder + ".bak", {"save"}).problem().trouble, Trouble::held_elsewhere);
+    EXPECT_EQ(SaveFolder(folder, {"save"}).problem().trouble, Trouble::none);
 }
 
 // A link planted under the name of the unfinished text, after the start, would take the save out of the
-// folder.
-TEST_F(DiskFilesTest, ASaveLeavesAloneWhatIsPlantedUnderTheNameOfItsUnfinishedText) {
+// folder; a link planted under the save's own name leads where nothing was locked.
+TEST_F(DiskFilesTest, ASaveLeavesAloneWhatIsPlantedUnderItsNameOrThatOfItsUnfinishedText) {
     const ScratchFolder elsewhere;
-    DiskFiles theirs{elsewhere.path()};
-    ASSERT_TRUE(theirs.write("diary", "theirs"));
-    ::chmod((elsewhere.path() + "/diary").c_str(), 0644);
+    const auto diary = elsewhere.path() + "/diary";
+    write_file(diary, "theirs");
+    ::chmod(diary.c_str(), 0644);
     ASSERT_TRUE(files.write("save", "old"));
     const auto planted = folder.path() + "/save." + std::to_string(::getpid()) + ".new";
-    std::filesystem::create_symlink(elsewhere.path() + "/diary", planted);
+    std::filesystem::create_symlink(diary, planted);
 
     ASSERT_TRUE(files.write("save", "a longer text than the old"));
-    EXPECT_EQ(theirs.read("diary").text, "theirs");
-    EXPECT_EQ(std::filesystem::status(elsewhere.path() + "/diary").permissions(),
-              std::filesystem::perms{0644});
+    EXPECT_EQ(read_file(diary), "theirs");
+    EXPECT_EQ(std::filesystem::status(diary).permissions(), std::filesystem::perms{0644});
     EXPECT_FALSE(std::filesystem::is_symlink(folder.path() + "/save"));
     EXPECT_EQ(files.read("save").text, "a longer text than the old");
     EXPECT_TRUE(std::filesystem::is_symlink(planted));
+
+    std::filesystem::remove(folder.path() + "/save");
+    std::filesystem::create_symlink(diary, folder.path() + "/save");
+    EXPECT_EQ(files.read("save").status, Status::unreadable);
+    EXPECT_TRUE(files.write("save", "mine"));
+    EXPECT_EQ(read_file(diary), "theirs");
 }
 
 // A killed writer leaves its unfinished text beside the file, or beside the file that its link leads to.
-TEST_F(DiskFilesTest, TheOwnerClearsWhatKilledWritersOfItsOwnFilesLeftUnfinishedAndNothingElse) {
-    const ScratchFolder synced;
-    DiskFiles elsewhere{synced.path()};
-    const auto names_left = [](const std::string& path) {
-        std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator{path})
-            left.insert(entry.path().filename().string());
-        return left;
-    };
+TEST(DiskFiles, TheOwnerClearsWhatKilledWritersOfItsOwnFilesLeftUnfinishedAndNothingElse) {
+    const ScratchFolder folder, synced;
     for (const char* name :
          {"game_settings.ini.4242.new", "score_boards.ini.7.new", "game_settings.ini.new",
           "game_settings.ini.x.new", "game_settings.ini.1.2.new", "xgame_settings.ini.5.new",
           "notes.2024.new", "photo.1.new", "backup.ini.99.new", ".1.new"})
-        ASSERT_TRUE(files.write(name, "text"));
+        write_file(folder.path() + '/' + name, "text");
     std::filesystem::create_directory(folder.path() + "/score_boards.ini.8.new");
     for (const char* name : {"boards.ini", "boards.ini.31.new", "boards.ini.new", "notes.1.new", "diary"})
-        ASSERT_TRUE(elsewhere.write(name, "text"));
+        write_file(synced.path() + '/' + name, "text");
     std::filesystem::create_symlink(synced.path() + "/boards.ini", folder.path() + "/score_boards.ini");
     std::filesystem::create_symlink(synced.path() + "/diary", folder.path() + "/game_settings.ini.9.new");
 
-    files.remove_unfinished_files({"game_settings.ini", "score_boards.ini"});
-    EXPECT_THAT(names_left(folder.path()),
-                testing::UnorderedElementsAre(
-                    "game_settings.ini.new", "game_settings.ini.x.new", "game_settings.ini.1.2.new",
-                    "xgame_settings.ini.5.new", "notes.2024.new", "photo.1.new", "backup.ini.99.new",
-                    ".1.new", "score_boards.ini.8.new", "score_boards.ini", "game_settings.ini.9.new"));
-    EXPECT_THAT(names_left(synced.path()),
+    const OnDisk disk{folder.path(), {"game_settings.ini", "score_boards.ini"}};
+    disk.files.remove_unfinished_files();
+    EXPECT_THAT(names_in(folder.path()),
+                testing::UnorderedElementsAre("game_settings.ini.new", "game_settings.ini.x.new",
+                                              "game_settings.ini.1.2.new", "xgame_settings.ini.5.new",
+                                              "notes.2024.new", "photo.1.new", "backup.ini.99.new", ".1.new",
+                                              "score_boards.ini.8.new", "score_boards.ini",
+                                              "game_settings.ini.9.new", "running.lock"));
+    EXPECT_THAT(names_in(synced.path()),
                 testing::UnorderedElementsAre("boards.ini", "boards.ini.new", "notes.1.new", "diary"));
-    EXPECT_EQ(elsewhere.read("diary").text, "text");
+    EXPECT_EQ(read_file(synced.path() + "/diary"), "text");
 }
 
 } // namespace

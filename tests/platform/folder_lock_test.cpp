@@ -19,25 +19,26 @@ using Claim = FolderLock::Claim;
 TEST(FolderLock, OneHolderAtATimeUntilItsProcessEnds) {
     const ScratchFolder folder;
     {
-        const FolderLock first{folder.path()};
+        const FolderLock first{Folder{folder.path()}};
         EXPECT_EQ(first.claim(), Claim::held);
-        EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held_elsewhere);
+        EXPECT_EQ(FolderLock{Folder{folder.path()}}.claim(), Claim::held_elsewhere);
     }
     const pid_t holder = ::fork();
     if (holder == 0) {
-        const FolderLock held{folder.path()};
+        const FolderLock held{Folder{folder.path()}};
         ::pause();
     }
     const auto claim_meanwhile = [&] {
         for (int tries = 0; tries < 1000; ++tries, ::usleep(1000))
-            if (const FolderLock lock{folder.path()}; lock.claim() != Claim::held) return lock.claim();
+            if (const FolderLock lock{Folder{folder.path()}}; lock.claim() != Claim::held)
+                return lock.claim();
         return Claim::held;
     };
     EXPECT_EQ(claim_meanwhile(), Claim::held_elsewhere);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
-    EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held);
-    EXPECT_EQ(FolderLock{folder.path() + "/nowhere"}.claim(), Claim::impossible);
+    EXPECT_EQ(FolderLock{Folder{folder.path()}}.claim(), Claim::held);
+    EXPECT_EQ(FolderLock{Folder{folder.path() + "/nowhere"}}.claim(), Claim::impossible);
 }
 
 // However its lock file came to be what it is: made by another, shut to all, or no file at all.
@@ -81,8 +82,8 @@ TEST(FolderLock, TwoCopiesKeepEachOtherOutWhateverIsUnderTheNameOfTheLock) {
         const pid_t copy = ::fork();
         if (copy == 0) {
             const bool seen = player.become() && [&] {
-                const FolderLock one{folder.path()};
-                const FolderLock other{folder.path()};
+                const FolderLock one{Folder{folder.path()}};
+                const FolderLock other{Folder{folder.path()}};
                 return one.claim() == first && other.claim() == second;
             }();
             ::_exit(seen ? 0 : 1);
@@ -106,10 +107,10 @@ TEST(FolderLock, AnOlderCopyAndThisOneSeeEachOther) {
     {
         const auto [older, held] = older_copy();
         ASSERT_TRUE(held);
-        EXPECT_EQ(FolderLock{folder.path()}.claim(), Claim::held_elsewhere);
+        EXPECT_EQ(FolderLock{Folder{folder.path()}}.claim(), Claim::held_elsewhere);
         ::close(older);
     }
-    const FolderLock lock{folder.path()};
+    const FolderLock lock{Folder{folder.path()}};
     ASSERT_EQ(lock.claim(), Claim::held);
     const auto [older, held] = older_copy();
     EXPECT_FALSE(held);

@@ -32,12 +32,6 @@ Impression impression_of(const void* pixels, int width, int height, int pitch,
     return impression;
 }
 
-std::string read_file(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream{path, std::ios::binary}.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 Process::Process(const std::vector<std::string>& command) {

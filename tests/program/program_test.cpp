@@ -1,10 +1,12 @@
 // The real program in a real window. A headless game beside it says what the screen must show.
 
-#include "platform/posix/disk_files.hpp"
 #include "platform/posix/folder_lock.hpp"
 #include "program/desk.hpp"
+#include "shell/save_file.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace murk {
@@ -37,17 +39,63 @@ std::string default_settings() {
     return text;
 }
 
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator{folder})
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+/// A copy of the program whose stderr is kept.
+struct Copy {
+    explicit Copy(std::vector<std::string> command)
+        : process{[&] {
+              command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
+              return Process{command};
+          }()} {}
+
+    [[nodiscard]] std::string complaint() const { return read_file(scratch.path() + "/errors"); }
+
+    ScratchFolder scratch;
+    Process process;
+};
+
 struct LongProgram : testing::Test {
     /// What the command writes to stderr, if it fails as it should.
     std::string complaint_of(std::vector<std::string> command) {
         const ScratchFolder scratch;
         command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
         EXPECT_EQ(Process{command}.wait(), 1);
-        return DiskFiles{scratch.path()}.read("errors").text;
+        return read_file(scratch.path() + "/errors");
+    }
+
+    /// Of the message box of that title, which stands where no window manager has moved it.
+    void click_ok(const std::string& title) {
+        const ScratchFolder scratch;
+        const auto info = scratch.path() + "/box";
+        const auto look = [&] {
+            return Process{{"sh", "-c", R"(exec xwininfo -name "$0" >"$1" 2>/dev/null)", title, info}}
+                       .wait() == 0;
+        };
+        desk.wait_until(look, "the message box");
+        desk.wait_until(
+            [&] {
+                if (!look()) return true;
+                const std::string text = read_file(info);
+                const auto field = [&](const std::string& name) {
+                    return std::stoi(text.substr(text.find(name) + name.size()));
+                };
+                // Its OK stands in the middle, near the bottom.
+                const int x = field("Absolute upper-left X:") + field("Width:") / 2;
+                const int y = field("Absolute upper-left Y:") + field("Height:") - 26;
+                desk.xdotool({"mousemove", to_text(x), to_text(y), "click", "1"});
+                return false;
+            },
+            "the message box's OK");
     }
 
     Desk desk;
-    DiskFiles save_area{desk.save_folder()};
+    FolderFiles save_area{desk.save_folder()};
 };
 
 TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaultsForThePlayerAlone) {
@@ -58,7 +106,7 @@ TEST_F(LongProgram, AFirstStartShowsTheTitleAndWritesTheDefaultsForThePlayerAlon
     const auto mode_of = [](const std::string& path) {
         return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
     };
-    EXPECT_EQ(FolderLock{desk.save_folder()}.claim(), FolderLock::Claim::held_elsewhere);
+    EXPECT_EQ(FolderLock{Folder{desk.save_folder()}}.claim(), FolderLock::Claim::held_elsewhere);
     EXPECT_EQ(mode_of(desk.save_folder()), std::filesystem::perms::owner_all);
     EXPECT_EQ(mode_of(desk.save_folder() + '/' + std::string{settings_file_name}),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -84,25 +132,69 @@ TEST_F(LongProgram, ASecondCopySaysSoAndLeavesTheSaveToTheFirst) {
     std::filesystem::create_directory(desk.save_folder());
     const std::string before = "[Services]\nboard_token1=mine\n" + default_settings();
     ASSERT_TRUE(save_area.write(settings_file_name, before));
-    const FolderLock first{desk.save_folder()};
+    const FolderLock first{Folder{desk.save_folder()}};
     ASSERT_EQ(first.claim(), FolderLock::Claim::held);
 
-    const ScratchFolder scratch;
-    auto command = desk.game_command();
-    command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
-    Process second{command};
-    const auto complaint = [&] { return DiskFiles{scratch.path()}.read("errors").text; };
-    desk.wait_until([&] { return !complaint().empty(); }, "the second copy's complaint");
-    EXPECT_EQ(complaint(), "murkvandel: already running, so this copy leaves the save alone\n");
-    // Its message box stands a third of the way down the screen, with its OK at the bottom.
-    desk.wait_until(
-        [&] {
-            desk.xdotool({"mousemove", "720", "310", "click", "1"});
-            return second.has_ended();
-        },
-        "the message box's OK");
-    EXPECT_EQ(second.wait(), 1);
+    Copy second{desk.game_command()};
+    desk.wait_until([&] { return !second.complaint().empty(); }, "the second copy's complaint");
+    EXPECT_EQ(second.complaint(), "murkvandel: another copy is saving in " + desk.save_folder() +
+                                      ", so this one leaves the save alone\n");
+    click_ok("Murkvandel is already running");
+    EXPECT_EQ(second.process.wait(), 1);
     EXPECT_EQ(save_area.read(settings_file_name).text, before);
+}
+
+// Two data folders whose saves are one file through a link: the copy on the second finds the first.
+TEST_F(LongProgram, ACopyWhoseSaveLeadsIntoTheFolderOfAnotherSaysSoAndCloses) {
+    std::filesystem::create_directory(desk.save_folder());
+    const std::string before = "[Settings]\ndeadzombie=9\nhighscorez=1000\n";
+    ASSERT_TRUE(save_area.write(settings_file_name, before));
+    const ScratchFolder two;
+    std::filesystem::create_directory(two.path() + "/murkvandel");
+    const auto link = two.path() + "/murkvandel/" + std::string{settings_file_name};
+    std::filesystem::create_symlink(desk.save_folder() + '/' + std::string{settings_file_name}, link);
+
+    Process first{desk.game_command()};
+    Play mirror{{.highscorez = 1000, .deadzombie = 9}, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+    auto command = desk.game_command();
+    std::ranges::replace(command,
+                         "XDG_DATA_HOME=" + std::filesystem::path{desk.save_folder()}.parent_path().string(),
+                         "XDG_DATA_HOME=" + two.path());
+    Copy second{command};
+    desk.wait_until([&] { return !second.complaint().empty(); }, "the second copy's complaint");
+    EXPECT_EQ(second.complaint(), "murkvandel: another copy is saving in " + desk.save_folder() +
+                                      ", so this one leaves the save alone\n");
+    click_ok("Murkvandel is already running");
+    EXPECT_EQ(second.process.wait(), 1);
+    EXPECT_EQ(first.terminate(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    RecordedLog log;
+    EXPECT_EQ(SaveFile(save_area, log).load().deadzombie, 9);
+}
+
+// A link into a folder that is not there, as on a drive not yet mounted: the copy says so, keeps the
+// link and plays without saving.
+TEST_F(LongProgram, ASaveThatLeadsIntoAFolderThatIsNotThereIsLeftAsItIs) {
+    std::filesystem::create_directory(desk.save_folder());
+    const ScratchFolder drive;
+    const auto link = desk.save_folder() + '/' + std::string{settings_file_name};
+    std::filesystem::create_symlink(drive.path() + "/unmounted/game_settings.ini", link);
+
+    Copy game{desk.game_command()};
+    desk.wait_until([&] { return !game.complaint().empty(); }, "the complaint");
+    EXPECT_THAT(game.complaint(),
+                testing::StartsWith("murkvandel: cannot reach the folder that its save's link leads "
+                                    "into " +
+                                    drive.path() +
+                                    "/unmounted (No such file or "
+                                    "directory), so this copy plays without saving\n"));
+    click_ok("Murkvandel plays without saving");
+    Play mirror{{}, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+    EXPECT_EQ(game.process.terminate(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(drive.path() + "/unmounted"));
 }
 
 // No lock can be had where the folder cannot be read and the lock file is another's: such a copy could
@@ -120,32 +212,43 @@ TEST_F(LongProgram, ACopyThatCannotLockTheSaveSaysSoAndPlaysWithoutSaving) {
     ::chmod(std::filesystem::path{folder}.parent_path().c_str(), 0711);
     ::chmod(folder.c_str(), 0300);
 
-    const ScratchFolder scratch;
-    auto command = player.command(desk.game_command());
-    command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
-    Process game{command};
-    const auto complaint = [&] { return DiskFiles{scratch.path()}.read("errors").text; };
-    desk.wait_until([&] { return !complaint().empty(); }, "the complaint");
-    EXPECT_THAT(complaint(), testing::StartsWith("murkvandel: the save cannot be locked, so this copy plays "
-                                                 "without saving\n"));
-    const auto box_is_up = [] {
-        const std::string title = "Murkvandel cannot lock its save";
-        return Process{{"sh", "-c", R"(exec xwininfo -name "$0" >/dev/null 2>&1)", title}}.wait() == 0;
-    };
-    desk.wait_until(box_is_up, "the message box");
-    desk.wait_until(
-        [&] {
-            desk.xdotool({"mousemove", "720", "310", "click", "1"});
-            return !box_is_up();
-        },
-        "the message box's OK");
+    Copy game{player.command(desk.game_command())};
+    desk.wait_until([&] { return !game.complaint().empty(); }, "the complaint");
+    EXPECT_THAT(game.complaint(),
+                testing::StartsWith("murkvandel: cannot lock its save folder " + folder +
+                                    " (Permission denied), so this copy plays without saving\n"));
+    click_ok("Murkvandel plays without saving");
     Play mirror{{.zombiecoins = 15}, Room::mainroom};
     desk.wait_to_see(mirror.run(30), "the title");
 
-    EXPECT_EQ(game.terminate(), 0);
+    EXPECT_EQ(game.process.terminate(), 0);
     ::chmod(folder.c_str(), 0700);
     EXPECT_EQ(save_area.read(settings_file_name).text, before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 2);
+}
+
+// As the XDG base directory rules say, an empty or relative XDG_DATA_HOME counts as none.
+TEST_F(LongProgram, KeepsTheSaveUnderHomeWhereXdgDataHomeIsUnsetEmptyOrRelative) {
+    const ScratchFolder home;
+    const auto save = home.path() + "/.local/share/murkvandel/" + std::string{settings_file_name};
+    for (const std::vector<std::string>& setting :
+         {std::vector<std::string>{"-u", "XDG_DATA_HOME"}, {"XDG_DATA_HOME="}, {"XDG_DATA_HOME=relative"}}) {
+        SCOPED_TRACE(setting.back());
+        std::vector<std::string> command{"env", "--chdir=" + home.path()};
+        command.insert(command.end(), setting.begin(), setting.end());
+        command.insert(command.end(), {"HOME=" + home.path(), "SDL_AUDIODRIVER=dummy", MURK_PROGRAM});
+        Process game{command};
+        desk.wait_until(
+            [&] {
+                return FolderFiles{home.path()}
+                    .read(".local/share/murkvandel/game_settings.ini")
+                    .text.ends_with("u_skin9=0\n");
+            },
+            "the save under HOME");
+        EXPECT_EQ(game.terminate(), 0);
+        EXPECT_THAT(names_in(home.path()), testing::ElementsAre(".local"));
+        std::filesystem::remove(save);
+    }
 }
 
 TEST_F(LongProgram, WithoutADisplayOrItsDataItSaysSoInOneLine) {

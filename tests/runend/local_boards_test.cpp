@@ -1,3 +1,4 @@
+#include "rooms/saved_files.hpp"
 #include "run_end.hpp"
 #include "runend/local_boards.hpp"
 #include "shell/save_file.hpp"
@@ -68,6 +69,18 @@ TEST_F(LocalBoards, AFileThatFailsIsAFailedSubmissionAndLosesNothing) {
         files.*fault = false;
     }
     EXPECT_THAT(shown_in(Room::leaderroom), ElementsAre("Ann", "5"));
+}
+
+// The save folder is locked for each file that the game keeps there, and what killed writers left
+// unfinished of each is cleared at the start: a file of which that is not so would go unguarded.
+TEST_F(LocalBoards, AreKeptInAFileOfTheSaveFolderAsTheSettingsAre) {
+    auto service = start_service();
+    Play play{{}, Room::playroom, {.device = Device::android, .http = &service}};
+    die_and_submit(play, 5, "Ann").run_until(Room::leaderroom);
+    ASSERT_TRUE(files.texts.contains(BoardServiceStandIn::file_name));
+    for (const MemoryFiles* written : {&play.host.files, &files})
+        for (const auto& [name, text] : written->texts)
+            EXPECT_THAT(saved_files, testing::Contains(name)) << name << " is not among the saved files";
 }
 
 } // namespace

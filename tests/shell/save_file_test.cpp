@@ -125,14 +125,17 @@ TEST_F(SaveFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
 // saves through its own unfinished file, and reads only as much as the file it opened holds.
 TEST(SaveFileOnDisk, TwoWritersAtOnceNeverLoseALine) {
     const ScratchFolder folder;
-    DiskFiles disk{folder.path()};
+    const SaveFolder save_folder{folder.path(), {settings_file_name}};
+    DiskFiles disk{save_folder};
     RecordedLog log;
     const std::string by_hand = "[Platform]\ndevice=android\n[Services]\nboard_host=boards.example:8080\n";
     ASSERT_TRUE(disk.write(settings_file_name, by_hand));
     SaveFile{disk, log}.save({});
 
     const auto writer = [&](double first) {
-        DiskFiles own{folder.path()};
+        // The folder is locked for the test, as it is for a copy of the game, but this writes all the same.
+        const SaveFolder held_elsewhere{folder.path(), {settings_file_name}};
+        DiskFiles own{held_elsewhere};
         SaveFile save{own, log};
         for (int round = 0; round < 3000; ++round) {
             Saved values = save.load();
@@ -159,7 +162,8 @@ TEST(SaveFileOnDisk, TwoWritersAtOnceNeverLoseALine) {
     }
     ::waitpid(first, nullptr, 0);
     EXPECT_GT(checks, 100);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.path()}, {}), 1);
+    for (const auto& entry : std::filesystem::directory_iterator{folder.path()})
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path() << " is left unfinished";
 }
 
 } // namespace

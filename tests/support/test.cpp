@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace murk {
 
@@ -44,6 +46,32 @@ ScratchFolder::ScratchFolder() : path_{testing::TempDir() + "murkvandel-XXXXXX"}
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::string read_file(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream{path, std::ios::binary}.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::string& path, std::string_view text) {
+    std::ofstream{path, std::ios::binary} << text;
+}
+
+FileContent FolderFiles::read(std::string_view name) {
+    const auto path = folder_ + '/' + std::string{name};
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {FileContent::Status::missing};
+    std::ifstream file{path, std::ios::binary};
+    if (!file) return {FileContent::Status::unreadable};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return {FileContent::Status::read, text.str()};
+}
+
+bool FolderFiles::write(std::string_view name, std::string_view text) {
+    std::ofstream file{folder_ + '/' + std::string{name}, std::ios::binary};
+    return static_cast<bool>(file << text);
 }
 
 Unprivileged::Unprivileged() {

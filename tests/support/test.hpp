@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/play.hpp"
+#include "platform/ports/files.hpp"
 
 #include <gmock/gmock.h>
 #include <sys/types.h>
@@ -37,6 +38,22 @@ public:
 
 private:
     std::string path_;
+};
+
+[[nodiscard]] std::string read_file(const std::string& path);
+void write_file(const std::string& path, std::string_view text);
+
+/// The files of a folder, by name and without a lock: how a test looks into a save folder that the
+/// program under test holds, or sets one up before it starts.
+class FolderFiles final : public Files {
+public:
+    explicit FolderFiles(std::string folder) : folder_{std::move(folder)} {}
+
+    [[nodiscard]] FileContent read(std::string_view name) override;
+    [[nodiscard]] bool write(std::string_view name, std::string_view text) override;
+
+private:
+    std::string folder_;
 };
 
 /// Someone whom the modes of files bind, as they do not bind root: where the tests run as root, that

@@ -3,6 +3,7 @@
 #include "harness/autopilot.hpp"
 #include "harness/crowded_run.hpp"
 #include "platform/posix/disk_files.hpp"
+#include "rooms/saved_files.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +15,10 @@ namespace murk {
 namespace {
 
 /// Beside the program rather than in /tmp, which may be memory.
-DiskFiles save_area_on_disk() {
+std::string empty_save_folder() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "bench-save";
     remove_all(folder);
-    create_directories(folder);
-    return DiskFiles{folder};
+    return folder;
 }
 
 void report(benchmark::State& bench, std::vector<double> milliseconds) {
@@ -31,7 +31,8 @@ void report(benchmark::State& bench, std::vector<double> milliseconds) {
 
 /// One iteration is one frame. With `nuke`, the crowd is not kept up but nuked as the timing starts.
 void measure(benchmark::State& bench, CrowdedRun::Scene scene, bool nuke) {
-    DiskFiles files = save_area_on_disk();
+    const SaveFolder save{empty_save_folder(), {saved_files.begin(), saved_files.end()}};
+    DiskFiles files{save};
     CrowdedRun run{scene, {.files = &files}};
     const int crowd = run.zombies();
     if (nuke) run.hold(Key::space);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include "platform/posix/folder.hpp"
+
 #include <cstdint>
-#include <string>
 
 namespace murk {
 
@@ -16,16 +16,22 @@ public:
         impossible, ///< No lock can be made there, so another copy could be writing unseen.
     };
 
-    explicit FolderLock(const std::string& folder);
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
+    /// Whether the older builds' lock file is made as well as the lock on the folder itself.
+    enum class LockFile : std::uint8_t { always, where_the_folder_takes_no_lock };
+
+    explicit FolderLock(Folder folder, LockFile lock_file = LockFile::always);
 
     [[nodiscard]] Claim claim() const { return claim_; }
+    /// Why no lock could be made, as the system says it.
+    [[nodiscard]] int error() const { return error_; }
+    /// What is locked, to be reached through.
+    [[nodiscard]] const Folder& folder() const { return folder_; }
 
 private:
-    std::array<int, 2> descriptors_; ///< Of the folder and of its lock file, or -1.
+    Folder folder_;
+    Descriptor lock_file_;
     Claim claim_ = Claim::impossible;
+    int error_ = 0;
 };
 
 } // namespace murk

@@ -16,11 +16,6 @@ std::filesystem::path find_data_folder(const std::string& application) {
     throw std::runtime_error{"the game's data is missing: there is no " + (program_folder / "data").string()};
 }
 
-std::string find_save_folder(const std::string& application) {
-    const Owned<char, SDL_free> folder{SDL_GetPrefPath("", application.c_str())};
-    return folder ? folder.get() : "/dev/null";
-}
-
 void show_message_box(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }

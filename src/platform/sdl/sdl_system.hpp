@@ -8,8 +8,6 @@ namespace murk {
 
 /// Where the baked files lie: beside the program when it is built, under its prefix when installed.
 [[nodiscard]] std::filesystem::path find_data_folder(const std::string& application);
-/// The user's folder for this application. If it cannot be made, one in which every save fails.
-[[nodiscard]] std::string find_save_folder(const std::string& application);
 
 /// A box with an OK button of its own, for when there is no game window to speak through; it waits
 /// for the OK. Without a display it shows nothing.
