@@ -102,13 +102,13 @@ std::optional<DiskFiles::Writes> writes_allowed(const SaveFolder::Problem& probl
               "), so this copy plays without saving");
     const std::string outcome =
         problem.trouble == Trouble::cannot_lock
-            ? "Another copy could save over it unseen, so this one plays without saving:"
+            ? "Another copy could save over it unseen, so this one plays without saving."
         : problem.trouble == Trouble::leads_nowhere
-            ? "So it leaves the link as it is, and plays without saving:"
-            : "So it plays without saving:";
+            ? "So it leaves the link as it is, and plays without saving."
+            : "So it plays without saving.";
     show_message_box("Murkvandel plays without saving",
                      "Murkvandel " + problem.what + (where.empty() ? "" : "\n" + problem.where) + "\n(" +
-                         problem.reason + ").\n" + outcome + " nothing of this game will be kept.");
+                         problem.reason + ").\n" + outcome + "\nNothing of this game will be kept.");
     return DiskFiles::Writes::refused;
 }
 
