@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 namespace murk {
@@ -35,8 +37,11 @@ Impression impression_of(const void* pixels, int width, int height, int pitch,
 } // namespace
 
 Process::Process(const std::vector<std::string>& command) {
+    // The kernel ends it when the tests end, however they end.
+    std::vector<std::string> words{"setpriv", "--pdeathsig=TERM", "--"};
+    words.insert(words.end(), command.begin(), command.end());
     std::vector<char*> arguments;
-    for (const auto& word : command)
+    for (const auto& word : words)
         arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     if (::posix_spawnp(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
@@ -82,12 +87,22 @@ Impression impression_of(SdlWindow& window, const DrawList& list, int columns, i
     return impression_of(pixels->pixels, pixels->w, pixels->h, pixels->pitch, columns, rows);
 }
 
-double Impression::difference_from(const Impression& other) const {
+std::vector<double> Impression::differences_from(const Impression& other) const {
     if (other.columns != columns || other.rows != rows) throw std::invalid_argument{"the grids differ"};
-    double sum = 0;
+    std::vector<double> differences;
     for (std::size_t index = 0; index < values.size(); ++index)
-        sum += std::abs(values[index] - other.values[index]);
-    return sum / static_cast<double>(values.size());
+        differences.push_back(std::abs(values[index] - other.values[index]));
+    return differences;
+}
+
+double Impression::difference_from(const Impression& other) const {
+    const auto differences = differences_from(other);
+    return std::accumulate(differences.begin(), differences.end(), 0.0) /
+           static_cast<double>(differences.size());
+}
+
+double Impression::largest_difference_from(const Impression& other) const {
+    return std::ranges::max(differences_from(other));
 }
 
 Desk::Desk() {
@@ -107,6 +122,29 @@ Desk::~Desk() = default;
 
 std::vector<std::string> Desk::game_command(const std::string& program) const {
     return {"env", "--chdir=/", "XDG_DATA_HOME=" + folder_.path(), "SDL_AUDIODRIVER=dummy", program};
+}
+
+std::vector<std::string> Desk::game_command(const Unprivileged& player) {
+    const std::filesystem::path built = MURK_PROGRAM;
+    std::string program = built;
+    if (!player.can_run(program)) {
+        // Where the build lies out of its reach, as in a home that is its owner's alone, it runs a copy.
+        if (!reachable_) {
+            reachable_.emplace();
+            std::filesystem::permissions(reachable_->path(), std::filesystem::perms::owner_all |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::group_exec |
+                                                                 std::filesystem::perms::others_read |
+                                                                 std::filesystem::perms::others_exec);
+            std::filesystem::copy(built, reachable_->path());
+            std::filesystem::copy(MURK_DATA_DIR, reachable_->path() + "/data",
+                                  std::filesystem::copy_options::recursive);
+        }
+        program = reachable_->path() + '/' + built.filename().string();
+        if (!player.can_run(program))
+            throw std::runtime_error{"another user cannot reach " + program + ", nor the build"};
+    }
+    return player.command(game_command(program));
 }
 
 void Desk::wait_until(const std::function<bool()>& done, const std::string& what) {

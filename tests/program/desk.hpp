@@ -42,6 +42,11 @@ struct Impression {
 
     /// Of each colour of each cell, from 0 to 255.
     [[nodiscard]] double difference_from(const Impression& other) const;
+    /// Of any colour of any cell, from 0 to 255.
+    [[nodiscard]] double largest_difference_from(const Impression& other) const;
+
+private:
+    [[nodiscard]] std::vector<double> differences_from(const Impression& other) const;
 };
 
 /// A picture as the real renderer draws it.
@@ -66,6 +71,8 @@ public:
     /// The test's own window on that screen.
     [[nodiscard]] SdlWindow& window() { return *easel_; }
     [[nodiscard]] std::vector<std::string> game_command(const std::string& program = MURK_PROGRAM) const;
+    /// To run as that user: a copy of the game where the build lies out of its reach.
+    [[nodiscard]] std::vector<std::string> game_command(const Unprivileged& player);
 
     /// Waits until the screen looks as the headless game does; throws if it never comes to.
     void wait_to_see(
@@ -81,6 +88,8 @@ private:
     [[nodiscard]] Impression look() const;
 
     ScratchFolder folder_;
+    std::optional<ScratchFolder>
+        reachable_; ///< Where another user finds a copy of the game, if it needs one.
     std::optional<Process> server_;
     std::unique_ptr<SdlWindow> easel_;
 };

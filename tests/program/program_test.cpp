@@ -212,7 +212,7 @@ TEST_F(LongProgram, ACopyThatCannotLockTheSaveSaysSoAndPlaysWithoutSaving) {
     ::chmod(std::filesystem::path{folder}.parent_path().c_str(), 0711);
     ::chmod(folder.c_str(), 0300);
 
-    Copy game{player.command(desk.game_command())};
+    Copy game{desk.game_command(player)};
     desk.wait_until([&] { return !game.complaint().empty(); }, "the complaint");
     EXPECT_THAT(game.complaint(),
                 testing::StartsWith("murkvandel: cannot lock its save folder " + folder +

@@ -9,14 +9,17 @@
 namespace murk {
 namespace {
 
-/// Of each colour of each pixel of the pictures at an eighth of their size, where what one renderer
-/// smooths and another does not averages out, out of 255. A soft band laid down as a black sheet, or not
-/// at all, goes far beyond.
-constexpr double likeness = 4.5;
+/// Of any colour of any cell of 32 x 32 pixels, out of 255. What one renderer smooths and another does not
+/// averages out within a cell, and leaves up to 11. A soft band laid down without either of its two blends
+/// leaves its stains black or glowing, by 40 and more; as a black sheet, or not at all, by far more.
+constexpr double likeness = 20;
 
-Impression seen_small(SdlWindow& window, const DrawList& list) {
+double difference(SdlWindow& window, SdlWindow& other, const DrawList& list) {
     const Vec size = list.view.size();
-    return impression_of(window, list, rounded(size.x / 8), rounded(size.y / 8));
+    const int columns = rounded(size.x / 32);
+    const int rows = rounded(size.y / 32);
+    return impression_of(window, list, columns, rows)
+        .largest_difference_from(impression_of(other, list, columns, rows));
 }
 
 std::unique_ptr<SdlWindow> window_drawn_by(const char* driver) {
@@ -45,9 +48,8 @@ struct LongRenderers : testing::Test {
     void compare(const std::string& scene, Play& play, int frames, const std::function<void()>& step) {
         for (int frame = 0; frame < frames; ++frame) {
             step();
-            const Impression expected = seen_small(*gl, play.world().picture());
             for (const auto& [name, window] : others)
-                EXPECT_LT(seen_small(*window, play.world().picture()).difference_from(expected), likeness)
+                EXPECT_LT(difference(*window, *gl, play.world().picture()), likeness)
                     << scene << " under " << name << ", frame " << frame;
         }
     }
@@ -76,14 +78,13 @@ TEST_F(LongRenderers, DrawWhatReachesFarBeyondThePictureWithinTheMemoryOfThePict
     list.commands = {DrawRect{{0, 0, menu_size.x, menu_size.y}, {40, 60, 30}},
                      DrawSprite{.sprite = Sprite::screen_flash, .scale = 1000, .alpha = 0.7},
                      DrawLine{{-2400, -1800}, {200, 300}, 4, {128, 128, 128}, 0.8}};
-    const Impression expected = seen_small(*gl, list);
     for (const auto& [name, window] : others) {
         SCOPED_TRACE(name);
         restart_resident_peak();
         const long before = resident_peak();
-        const Impression seen = seen_small(*window, list);
+        std::ignore = window->renderer().picture_of(list);
         EXPECT_LT(resident_peak() - before, 64L << 20);
-        EXPECT_LT(seen.difference_from(expected), likeness);
+        EXPECT_LT(difference(*window, *gl, list), likeness);
     }
 }
 

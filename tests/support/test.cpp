@@ -1,7 +1,10 @@
 #include "support/test.hpp"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,11 +44,39 @@ testing::Matcher<Vec> is_near(Vec expected, double within) {
 
 ScratchFolder::ScratchFolder() : path_{testing::TempDir() + "murkvandel-XXXXXX"} {
     if (::mkdtemp(path_.data()) == nullptr) throw std::runtime_error{"cannot make " + path_};
+    // The sweeper reads a line from the pipe, and meets its end instead when the tests end, however they
+    // end, for the kernel then closes what they held. It waits for what the tests started to go as well,
+    // and stands in a group of its own, out of reach of the interrupt that a terminal sends them.
+    int pipe[2]{};
+    if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error{"cannot watch " + path_};
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, pipe[0], STDIN_FILENO);
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    std::string sweep = R"(read -r tidied || { sleep 1; rm -rf -- "$0"; })";
+    std::string shell = "sh";
+    std::string option = "-c";
+    char* arguments[]{shell.data(), option.data(), sweep.data(), path_.data(), nullptr};
+    const int failed = ::posix_spawnp(&sweeper_, "sh", &actions, &attributes, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    ::close(pipe[0]);
+    tidied_ = pipe[1];
+    if (failed != 0) {
+        ::close(tidied_);
+        std::filesystem::remove(path_);
+        throw std::runtime_error{"cannot watch " + path_};
+    }
 }
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+    std::ignore = ::write(tidied_, "\n", 1);
+    ::close(tidied_);
+    ::waitpid(sweeper_, nullptr, 0);
 }
 
 std::string read_file(const std::string& path) {
@@ -91,10 +122,20 @@ bool Unprivileged::become() const {
            (::setgroups(0, nullptr) == 0 && ::setgid(nobody_->second) == 0 && ::setuid(nobody_->first) == 0);
 }
 
+bool Unprivileged::can_run(const std::string& program) const {
+    const pid_t copy = ::fork();
+    if (copy == 0) ::_exit(become() && ::access(program.c_str(), X_OK) == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(copy, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 std::vector<std::string> Unprivileged::command(std::vector<std::string> command) const {
     if (nobody_)
-        command.insert(command.begin(), {"setpriv", "--reuid=" + std::to_string(nobody_->first),
-                                         "--regid=" + std::to_string(nobody_->second), "--clear-groups"});
+        // Keeping the signal that a parent's end sends it, which a change of user would clear.
+        command.insert(command.begin(),
+                       {"setpriv", "--reuid=" + std::to_string(nobody_->first),
+                        "--regid=" + std::to_string(nobody_->second), "--clear-groups", "--pdeathsig=keep"});
     return command;
 }
 

@@ -26,7 +26,8 @@ std::ostream& operator<<(std::ostream& out, Vec point);
 /// For EXPECT_THAT on a Vec.
 [[nodiscard]] testing::Matcher<Vec> is_near(Vec expected, double within = 0.01);
 
-/// A folder that is empty at first and gone afterwards.
+/// A folder that is empty at first and gone afterwards, even if the tests end without tidying up, as a crash
+/// or a kill ends them.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -38,6 +39,9 @@ public:
 
 private:
     std::string path_;
+    /// A process that removes the folder unless it is told, before the tests end, that they have.
+    pid_t sweeper_ = 0;
+    int tidied_ = -1; ///< Told through this pipe.
 };
 
 [[nodiscard]] std::string read_file(const std::string& path);
@@ -66,6 +70,8 @@ public:
     void take(const std::string& path) const;
     /// Turns the present process into it; false if that fails.
     [[nodiscard]] bool become() const;
+    /// Whether it may run the program.
+    [[nodiscard]] bool can_run(const std::string& program) const;
     /// The command, to run as it.
     [[nodiscard]] std::vector<std::string> command(std::vector<std::string> command) const;
 

@@ -50,11 +50,8 @@ void WeighedTexture::lay_down(Batch& batch, const Rect& source, const std::array
         batch.add({colours_.get(), source, {}}, corners, as_it_is);
         return;
     }
-    // Blended in black, the shade takes from what lies beneath as much as its alpha says. SDL's software
-    // renderer, left to gather this with what follows, adds nothing in the second blend.
+    // Blended in black, the shade takes from what lies beneath as much as its alpha says.
     batch.add({shade_.get(), source, {}}, corners, {0, 0, 0, 255});
-    batch.flush();
-    checked(SDL_RenderFlush(renderer_), "draw");
     batch.add({copy_.get(), source, {}}, corners, as_it_is);
 }
 
