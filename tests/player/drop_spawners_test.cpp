@@ -3,6 +3,8 @@
 #include "shell/mode.hpp"
 #include "support/test.hpp"
 
+#include <sstream>
+
 namespace murk {
 namespace {
 
@@ -73,6 +75,51 @@ TEST(DropSpawners, EachRoomHasItsOwnOddsWaitsAndArea) {
                 if (!row.drop) continue;
                 EXPECT_GT(play.count(row.drop->kind), 0) << row.drop->kind << " is never drawn";
             }
+    }
+}
+
+/// What one draw brings: a letter for each drop, in the order of `scattered`, or '.' for none.
+std::string draw(Play& play, Kind spawner) {
+    constexpr std::string_view letters = "asfrpdmgb";
+    std::vector<int> before;
+    for (const Kind kind : scattered)
+        before.push_back(play.count(kind));
+    play.spawn(spawner, {800, 400});
+    std::string brought;
+    for (std::size_t index = 0; index < letters.size(); ++index)
+        if (play.count(scattered[index]) > before[index]) brought += letters[index];
+    return brought.empty() ? "." : brought;
+}
+
+// A draw picks one ticket of them all, counted in the order of the prizes: a prize put among the others,
+// or given tickets on top, changes what the later draws bring. A new one goes last but for the empty
+// prize and takes its tickets from it, and so may only turn a draw that brought nothing.
+TEST(DropSpawners, EachDrawBringsWhatItAlwaysHas) {
+    const struct {
+        Room room;
+        Kind spawner;
+        std::string_view draws;
+    } cases[]{
+        {Room::playroom, Kind::randomitem,
+         "r f a a m p d f s p a a a d a a m p m s s . f s m f m a p m s s f . s g . d p a"},
+        {Room::PlayroomPC, Kind::randomitem,
+         "p r a a g p d f s p a a a m a a g p m s s . r s m f m a p g s s r . s . . d d a"},
+        {Room::Playroom2PC, Kind::randomitem,
+         "r f a a fm d m s s d a a a g a a fm p ap s a . f s g s ap a p rd s s f . s . . m d a"},
+        {Room::PacifistPC, Kind::randompowerup,
+         ". b . . . p b b b . b p p . . p d p p . p . d . d d . . . . . p b b p p . d . d"},
+    };
+    for (const auto& [room, spawner, draws] : cases) {
+        SCOPED_TRACE(room);
+        Play play = clock_alone(room);
+        std::istringstream expected{std::string{draws}};
+        std::string was;
+        for (int number = 1; expected >> was; ++number) {
+            const std::string brought = draw(play, spawner);
+            if (was == ".") continue;
+            EXPECT_EQ(brought, was) << "draw " << number << " brings another prize: a new one goes last but "
+                                    << "for the empty one, with tickets of the empty one's";
+        }
     }
 }
 
