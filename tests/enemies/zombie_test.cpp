@@ -288,7 +288,7 @@ TEST(ZombieDeath, ScoresAndLeavesRemainsByTheGunInHandAndTheNuke) {
         EXPECT_FALSE(field.run().exists(kind));
         EXPECT_EQ(state.levelscore, score);
         EXPECT_EQ(state.zombieskilled, gun == Gun::flamethrower ? 0 : 1);
-        EXPECT_EQ(field.saved("deadzombie"), kind == zombiepacifist ? 0 : 1);
+        EXPECT_EQ(field.saved("deadzombie"), breed_of(kind).is_tallied);
         for (const auto& [remains, count] : left)
             EXPECT_EQ(field.count(remains), count) << remains;
     }
