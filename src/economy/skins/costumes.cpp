@@ -6,6 +6,8 @@
 #include "player/the_player.hpp"
 #include "shell/look.hpp"
 
+#include <algorithm>
+
 namespace murk {
 namespace {
 
@@ -44,6 +46,16 @@ constexpr Costume costumes[]{
     {.poses = &ninja_poses},
     {.poses = &astronaut_poses},
 };
+
+/// A pose that a costume leaves out is no picture at all: the skin would vanish whenever the player takes it.
+constexpr bool draws_every_pose() {
+    return std::ranges::all_of(costumes, [](const Costume& costume) {
+        return costume.poses == nullptr ||
+               std::ranges::find(*costume.poses, Sprite::none) == costume.poses->end();
+    });
+}
+static_assert(draws_every_pose(),
+              "every costume with a figure of its own draws each of the survivor's poses");
 
 class Overlay final : public Object {
     void on_create() override {

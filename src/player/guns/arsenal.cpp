@@ -1,5 +1,6 @@
 #include "player/guns/arsenal.hpp"
 
+#include "player/figure/poses.hpp"
 #include "shell/dialog.hpp"
 
 #include <algorithm>
@@ -248,6 +249,18 @@ constexpr bool loops_say_what_silences_them() {
 }
 static_assert(loops_say_what_silences_them(),
               "a gun whose report loops says which screens stop it, and no other does");
+
+/// The skins draw each of the survivor's poses in their own costume, and know no other.
+constexpr bool poses_are_the_survivors() {
+    const auto is_survivors = [](Sprite pose) {
+        return std::ranges::find(survivor_poses, pose) != survivor_poses.end();
+    };
+    return std::ranges::all_of(rows, [&](const GunRow& row) {
+        return is_survivors(row.rules.idle_pose) && is_survivors(row.rules.firing_pose);
+    });
+}
+static_assert(poses_are_the_survivors(),
+              "every pose of a gun stands in survivor_poses, and in each costume's poses");
 
 constexpr Arsenal rules_of_rows() {
     return [&]<std::size_t... index>(std::index_sequence<index...>) {
