@@ -102,7 +102,7 @@ std::optional<DiskFiles::Writes> writes_allowed(const SaveFolder::Problem& probl
               "), so this copy plays without saving");
     const std::string outcome =
         problem.trouble == Trouble::cannot_lock
-            ? "Another copy could save over it unseen, so this one plays without saving."
+            ? "Another copy could write over your progress unseen, so this one plays without saving."
         : problem.trouble == Trouble::leads_nowhere
             ? "So it leaves the link as it is, and plays without saving."
             : "So it plays without saving.";
