@@ -23,13 +23,6 @@ struct OnDisk {
     DiskFiles files{save};
 };
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator{folder})
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct DiskFilesTest : testing::Test {
     ScratchFolder folder;
     OnDisk disk{folder.path(), {"save", "new", "kept"}};

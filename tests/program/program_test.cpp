@@ -39,13 +39,6 @@ std::string default_settings() {
     return text;
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator{folder})
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 /// A copy of the program whose stderr is kept.
 struct Copy {
     explicit Copy(std::vector<std::string> command)
@@ -63,10 +56,9 @@ struct Copy {
 struct LongProgram : testing::Test {
     /// What the command writes to stderr, if it fails as it should.
     std::string complaint_of(std::vector<std::string> command) {
-        const ScratchFolder scratch;
-        command.insert(command.begin(), {"sh", "-c", R"(exec "$@" 2>"$0"/errors)", scratch.path()});
-        EXPECT_EQ(Process{command}.wait(), 1);
-        return read_file(scratch.path() + "/errors");
+        Copy copy{std::move(command)};
+        EXPECT_EQ(copy.process.wait(), 1);
+        return copy.complaint();
     }
 
     /// Of the message box of that title, which stands where no window manager has moved it.

@@ -89,6 +89,13 @@ void write_file(const std::string& path, std::string_view text) {
     std::ofstream{path, std::ios::binary} << text;
 }
 
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator{folder})
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 FileContent FolderFiles::read(std::string_view name) {
     const auto path = folder_ + '/' + std::string{name};
     std::error_code error;

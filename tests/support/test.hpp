@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
 
 [[nodiscard]] std::string read_file(const std::string& path);
 void write_file(const std::string& path, std::string_view text);
+/// The names of what stands in the folder.
+[[nodiscard]] std::set<std::string> names_in(const std::string& folder);
 
 /// The files of a folder, by name and without a lock: how a test looks into a save folder that the
 /// program under test holds, or sets one up before it starts.
