@@ -75,10 +75,15 @@ TEST(Drops, AGunComesLoadedAndAmmunitionSuitsTheGunInHand) {
         int loaded;
         int refill;
     };
-    for (const auto [drop, gun, loaded, refill] : {Case{Kind::objakadrop, Gun::rifle, 72, 36},
-                                                   {Kind::objshotdrop, Gun::shotgun, 21, 11},
-                                                   {Kind::objflamedrop, Gun::flamethrower, 300, 150},
-                                                   {Kind::objspacedrop, Gun::ray, 24, 10}}) {
+    constexpr Case cases[]{{Kind::objakadrop, Gun::rifle, 72, 36},
+                           {Kind::objshotdrop, Gun::shotgun, 21, 11},
+                           {Kind::objflamedrop, Gun::flamethrower, 300, 150},
+                           {Kind::objspacedrop, Gun::ray, 24, 10}};
+    for (const GunRow& row : every_gun())
+        EXPECT_EQ(row.drop.has_value(),
+                  std::ranges::any_of(cases, [&](const Case& each) { return each.gun == row.gun; }))
+            << "the gun that fires " << row.rules.projectile << " is not tested";
+    for (const auto [drop, gun, loaded, refill] : cases) {
         SCOPED_TRACE(testing::Message{} << drop);
         Field field;
         const int& rounds = *ammunition_of(field.state(), gun);

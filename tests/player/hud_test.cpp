@@ -1,4 +1,7 @@
+#include "player/guns/arsenal.hpp"
 #include "support/test.hpp"
+
+#include <algorithm>
 
 namespace murk {
 namespace {
@@ -50,6 +53,9 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
         {Gun::ray, Sprite::sprhasspace, "49"},
         {Gun::none, Sprite::sprhasspace},
     };
+    for (const GunRow& row : every_gun())
+        EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& each) { return each.gun == row.gun; }))
+            << "the gun that fires " << row.rules.projectile << " is not tested";
     Play play = hud_alone();
     State& state = play.state();
     state.ak47ammo = 172;
