@@ -2,6 +2,7 @@
 #include "platform/frame/pacer.hpp"
 #include "platform/posix/disk_files.hpp"
 #include "platform/posix/heap.hpp"
+#include "platform/posix/writing_thread.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_controls.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -123,9 +124,12 @@ int main() {
         const SaveFolder save{user_data_folder(application_name), {saved_files.begin(), saved_files.end()}};
         const auto writes = writes_allowed(save.problem(), log);
         if (!writes) return 1;
-        DiskFiles files{save, *writes};
-        if (*writes == DiskFiles::Writes::allowed) files.remove_unfinished_files();
+        DiskFiles disk{save, *writes};
+        if (*writes == DiskFiles::Writes::allowed) disk.remove_unfinished_files();
+        WritingThread files{disk};
         Application{log, files}.run();
+        if (!files.finish() && *writes == DiskFiles::Writes::allowed)
+            log.write(application_name + std::string{": the last of the progress could not be saved"});
         return 0;
     } catch (const std::exception& error) {
         log.write(application_name + std::string{": "} + error.what());

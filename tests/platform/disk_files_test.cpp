@@ -80,6 +80,77 @@ TEST_F(DiskFilesTest, AKillAtAnyMomentLeavesOneWholeText) {
     }
 }
 
+/// The system's calls, each told as it is made. The process is killed at the call given: from that one
+/// on, none is made.
+class WatchedCalls final : public DiskCalls {
+public:
+    struct Watch {
+        std::vector<std::string> calls{};
+        std::size_t killed_at = SIZE_MAX;
+    };
+
+    explicit WatchedCalls(Watch& watch) : watch_{watch} {}
+
+    int create(int folder, const std::string& name, mode_t mode) const override {
+        return go_on("create " + name) ? DiskCalls::create(folder, name, mode) : -1;
+    }
+    bool take_mode(int file, mode_t mode) const override {
+        return go_on("take the old one's mode") && DiskCalls::take_mode(file, mode);
+    }
+    bool write(int file, std::string_view text) const override {
+        return go_on("write") && DiskCalls::write(file, text);
+    }
+    bool sync(int descriptor) const override {
+        struct stat status {};
+        ::fstat(descriptor, &status);
+        return go_on(S_ISDIR(status.st_mode) ? "sync the folder" : "sync the file") &&
+               DiskCalls::sync(descriptor);
+    }
+    bool rename(int folder, const std::string& from, const std::string& to) const override {
+        return go_on("rename " + from + " to " + to) && DiskCalls::rename(folder, from, to);
+    }
+    void remove(int folder, const std::string& name) const override {
+        if (go_on("remove " + name)) DiskCalls::remove(folder, name);
+    }
+
+private:
+    [[nodiscard]] bool go_on(std::string call) const {
+        if (watch_.calls.size() < watch_.killed_at) {
+            watch_.calls.push_back(std::move(call));
+            return true;
+        }
+        errno = EIO;
+        return false;
+    }
+
+    Watch& watch_;
+};
+
+// Whenever the power goes, the save holds the old text or the new: the new is on the disk before it takes
+// the save's name, and that name is on the disk before the save is done. A kill at any of those calls
+// leaves a whole text, and nothing else that the owner does not clear.
+TEST_F(DiskFilesTest, ATextIsOnTheDiskBeforeItTakesTheNameWhichIsOnTheDiskBeforeTheSaveIsDone) {
+    const auto unfinished = "save." + std::to_string(::getpid()) + ".new";
+    const std::vector<std::string> calls{
+        "create " + unfinished, "take the old one's mode",           "write",
+        "sync the file",        "rename " + unfinished + " to save", "sync the folder"};
+    const auto renamed = std::size_t{4};
+    for (std::size_t killed_at = 0; killed_at <= calls.size(); ++killed_at) {
+        SCOPED_TRACE(killed_at < calls.size() ? "killed at " + calls[killed_at] : "not killed");
+        ASSERT_TRUE(files.write("save", "the old text"));
+        WatchedCalls::Watch watch{.killed_at = killed_at};
+        const WatchedCalls watched{watch};
+        const bool written =
+            DiskFiles{disk.save, DiskFiles::Writes::allowed, watched}.write("save", "a new text");
+
+        EXPECT_THAT(watch.calls, testing::ElementsAreArray(calls.data(), killed_at));
+        EXPECT_EQ(files.read("save").text, killed_at > renamed ? "a new text" : "the old text");
+        EXPECT_EQ(written, killed_at > renamed);
+        files.remove_unfinished_files();
+        EXPECT_THAT(names_in(folder.path()), testing::UnorderedElementsAre("save", "running.lock"));
+    }
+}
+
 // The save may hold the board's tokens: a new file is the player's alone, and a replaced one keeps
 // whatever mode the player gave the old.
 TEST_F(DiskFilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {

@@ -139,7 +139,7 @@ TEST(SaveFileOnDisk, TwoWritersAtOnceNeverLoseALine) {
         SaveFile save{own, log};
         for (int round = 0; round < 3000; ++round) {
             Saved values = save.load();
-            // Numbers of other lengths, so that some saves go in place and others replace the file.
+            // Numbers of other lengths, so that the file grows and shrinks.
             values.deadzombie = first + round % 7 * 1111.5;
             save.save(values);
         }

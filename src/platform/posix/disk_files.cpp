@@ -6,24 +6,22 @@
 
 #include <cerrno>
 #include <optional>
+#include <tuple>
 
 namespace murk {
 namespace {
 
 constexpr off_t largest_file = 1 << 20;
-/// The kernel copies a write a page at a time, and a signal can only come between two pages.
-constexpr std::size_t page_size = 4096;
 /// The save may hold the board's tokens: what the game creates is the player's alone.
 constexpr mode_t private_file = 0600;
 /// How many names an unfinished text may try, when something is already under the first.
 constexpr pid_t unfinished_names = 16;
 
-/// A file of a folder, opened where it is, never through a link.
+/// A file of a folder, opened for reading where it is, never through a link.
 class OpenFile {
 public:
-    OpenFile(const Folder& folder, const std::string& name, int flags)
-        : descriptor_{
-              ::openat(folder.descriptor(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, private_file)} {}
+    OpenFile(const Folder& folder, const std::string& name)
+        : descriptor_{::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)} {}
 
     [[nodiscard]] bool is_open() const { return descriptor_.is_open(); }
     /// Of the file that is open, whatever has come under its name since.
@@ -31,10 +29,6 @@ public:
     [[nodiscard]] bool fill(std::string& text) const {
         return ::pread(descriptor_.number(), text.data(), text.size(), 0) == std::ssize(text);
     }
-    [[nodiscard]] bool put(std::string_view text) const {
-        return ::pwrite(descriptor_.number(), text.data(), text.size(), 0) == std::ssize(text);
-    }
-    [[nodiscard]] bool take_mode(mode_t mode) const { return ::fchmod(descriptor_.number(), mode) == 0; }
 
 private:
     Descriptor descriptor_;
@@ -92,15 +86,10 @@ public:
         return {FileContent::Status::read, std::move(text)};
     }
 
-    bool overwrite_in_place(std::string_view text) {
-        return text.size() <= page_size && look() && open_ && open_->look(status_) &&
-               status_.st_size == std::ssize(text) && open_->put(text);
-    }
-
     /// The file is replaced in the folder that was locked for it, so that a link that leads there
     /// stays where the player put it. The unfinished text is this process's own, for another may be
-    /// saving too.
-    [[nodiscard]] bool replace(std::string_view text) const {
+    /// saving too. Nothing that a read keeps is changed, so a read may go on meanwhile.
+    [[nodiscard]] bool replace(std::string_view text, const DiskCalls& calls) const {
         struct stat old {};
         const bool has_old = ::fstatat(folder_.descriptor(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
                              S_ISREG(old.st_mode);
@@ -110,16 +99,21 @@ public:
             const auto unfinished = unfinished_name(name_, number);
             // Made only where nothing is, and never through a link: what is planted under the name,
             // a link out of the folder or another's file, is left as it is, and the next name is tried.
-            const OpenFile file{folder_, unfinished, O_WRONLY | O_CREAT | O_EXCL};
+            const Descriptor file{calls.create(folder_.descriptor(), unfinished, private_file)};
             if (!file.is_open()) {
                 if (errno == EEXIST) continue;
                 return false;
             }
-            if ((!has_old || file.take_mode(old.st_mode & 07777)) && file.put(text) &&
-                ::renameat(folder_.descriptor(), unfinished.c_str(), folder_.descriptor(), name_.c_str()) ==
-                    0)
+            // The text is on the disk before it takes the file's name, and the name before the save is
+            // done: whenever the power goes, the file holds the old text or the new, whole. A folder that
+            // can be written but not read cannot be synced, and may come back with the old.
+            if ((!has_old || calls.take_mode(file.number(), old.st_mode & 07777)) &&
+                calls.write(file.number(), text) && calls.sync(file.number()) &&
+                calls.rename(folder_.descriptor(), unfinished, name_)) {
+                std::ignore = calls.sync(folder_.descriptor());
                 return true;
-            ::unlinkat(folder_.descriptor(), unfinished.c_str(), 0);
+            }
+            calls.remove(folder_.descriptor(), unfinished);
             return false;
         }
         return false;
@@ -136,9 +130,7 @@ private:
         status_ = seen;
         open_.reset();
         if (!S_ISREG(seen.st_mode)) return true;
-        for (const int access : {O_RDWR, O_RDONLY})
-            if (open_.emplace(folder_, name_, access).is_open()) return true;
-        open_.reset();
+        if (!open_.emplace(folder_, name_).is_open()) open_.reset();
         return true;
     }
 
@@ -148,7 +140,8 @@ private:
     std::optional<OpenFile> open_;
 };
 
-DiskFiles::DiskFiles(const SaveFolder& save, Writes writes) : save_{save}, writes_{writes} {
+DiskFiles::DiskFiles(const SaveFolder& save, Writes writes, const DiskCalls& calls)
+    : save_{save}, writes_{writes}, calls_{calls} {
     for (const auto& place : save.places())
         files_.emplace(place.file, std::make_unique<File>(place));
 }
@@ -171,7 +164,7 @@ FileContent DiskFiles::read(std::string_view name) {
 bool DiskFiles::write(std::string_view name, std::string_view text) {
     const auto file = files_.find(name);
     if (writes_ == Writes::refused || file == files_.end()) return false;
-    return file->second->overwrite_in_place(text) || file->second->replace(text);
+    return file->second->replace(text, calls_);
 }
 
 } // namespace murk

@@ -1,0 +1,117 @@
+#include "platform/posix/writing_thread.hpp"
+#include "support/test.hpp"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace murk {
+namespace {
+
+/// Files in memory whose writes can be held at the door, as a slow disk would hold them.
+class SlowFiles final : public Files {
+public:
+    [[nodiscard]] FileContent read(std::string_view name) override {
+        const std::scoped_lock lock{mutex_};
+        const auto text = texts_.find(name);
+        if (text == texts_.end()) return {};
+        return {FileContent::Status::read, text->second};
+    }
+
+    [[nodiscard]] bool write(std::string_view name, std::string_view text) override {
+        std::unique_lock lock{mutex_};
+        is_writing_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !is_held_; });
+        is_writing_ = false;
+        if (fails_) return false;
+        written_.emplace_back(text);
+        texts_.insert_or_assign(std::string{name}, text);
+        return true;
+    }
+
+    void hold() { set(is_held_, true); }
+    void release() { set(is_held_, false); }
+    void fail(bool fails) { set(fails_, fails); }
+    /// Until a write has reached the door.
+    void wait_for_a_write() {
+        std::unique_lock lock{mutex_};
+        changed_.wait(lock, [&] { return is_writing_; });
+    }
+    [[nodiscard]] std::vector<std::string> written() {
+        const std::scoped_lock lock{mutex_};
+        return written_;
+    }
+
+private:
+    void set(bool& flag, bool value) {
+        const std::scoped_lock lock{mutex_};
+        flag = value;
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool is_held_ = false;
+    bool is_writing_ = false;
+    bool fails_ = false;
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::vector<std::string> written_;
+};
+
+struct WritingThreadTest : testing::Test {
+    SlowFiles disk;
+    WritingThread files{disk};
+};
+
+TEST_F(WritingThreadTest, AWriteNeverWaitsOnTheDiskAndALaterTextTakesThePlaceOfOneNotYetWritten) {
+    disk.hold();
+    ASSERT_TRUE(files.write("save", "first"));
+    disk.wait_for_a_write();
+    for (const char* text : {"second", "third", "fourth"})
+        ASSERT_TRUE(files.write("save", text));
+    ASSERT_TRUE(files.write("scores", "score"));
+    EXPECT_EQ(files.read("save").text, "fourth");
+    EXPECT_EQ(files.read("scores").text, "score");
+    EXPECT_EQ(disk.read("save").status, FileContent::Status::missing);
+
+    disk.release();
+    EXPECT_TRUE(files.finish());
+    // The file written last waits behind the others, which cannot be kept waiting for ever.
+    EXPECT_THAT(disk.written(), testing::ElementsAre("first", "score", "fourth"));
+    EXPECT_EQ(files.read("save").text, "fourth");
+}
+
+// The game keeps in memory what it could not save, and says so once it knows.
+TEST_F(WritingThreadTest, AFailedWriteIsToldAtTheNextWhileReadsStillGiveTheTextThatFailed) {
+    ASSERT_TRUE(files.write("save", "old"));
+    ASSERT_TRUE(files.finish());
+    disk.fail(true);
+    ASSERT_TRUE(files.write("save", "new"));
+    EXPECT_FALSE(files.finish());
+    EXPECT_EQ(files.read("save").text, "new");
+    EXPECT_EQ(disk.read("save").text, "old");
+
+    disk.fail(false);
+    EXPECT_FALSE(files.write("save", "newer"));
+    EXPECT_TRUE(files.finish());
+    EXPECT_TRUE(files.write("save", "newest"));
+    EXPECT_TRUE(files.finish());
+    EXPECT_EQ(disk.read("save").text, "newest");
+}
+
+TEST(WritingThread, ItsEndWaitsForTheLastText) {
+    SlowFiles disk;
+    {
+        WritingThread files{disk};
+        disk.hold();
+        ASSERT_TRUE(files.write("save", "first"));
+        disk.wait_for_a_write();
+        ASSERT_TRUE(files.write("save", "last"));
+        disk.release();
+    }
+    EXPECT_EQ(disk.read("save").text, "last");
+}
+
+} // namespace
+} // namespace murk
