@@ -12,8 +12,6 @@
 namespace murk {
 namespace {
 
-using testing::HasSubstr;
-
 std::string default_settings() {
     std::string text = "[Settings]\n";
     const auto add = [&](std::initializer_list<const char*> keys, const char* value) {
@@ -311,7 +309,8 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
 
     desk.click(mirror, Kind::pause);
     desk.wait_to_see(mirror.run(10), "the pause");
-    EXPECT_EQ(save.load().firstpause, 1);
+    // The game writes its save on a thread of its own, a moment after the frame that changed it.
+    desk.wait_until([&] { return save.load().firstpause == 1; }, "the first pause saved");
     desk.click(mirror, Kind::pause_closepause);
     desk.wait_to_see(mirror.run(5), "the arena again");
 
@@ -329,7 +328,8 @@ TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     desk.xdotool({"type", "Ada"});
     desk.click(mirror, Kind::submitscores);
     desk.wait_to_see(mirror.enter(Room::leaderroom).run(30), "the board");
-    EXPECT_THAT(save_area.read("score_boards.ini").text, HasSubstr("Ada"));
+    desk.wait_until([&] { return save_area.read("score_boards.ini").text.find("Ada") != std::string::npos; },
+                    "the board saved");
     EXPECT_EQ(game.terminate(), 0);
 }
 

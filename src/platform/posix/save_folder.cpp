@@ -156,6 +156,7 @@ void SaveFolder::find_problem() {
 
 std::vector<SaveFolder::Place> SaveFolder::places() const {
     std::vector<Place> places;
+    places.reserve(entries_.size());
     for (const auto& [file, lock, name] : entries_)
         places.push_back({file, locks_[lock].folder(), name});
     return places;
