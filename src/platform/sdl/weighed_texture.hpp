@@ -32,9 +32,8 @@ private:
     int width_;
     int height_;
     OwnedTexture colours_;
-    // Where the texture is not laid down at once, these are copies of it for the two blends: the first
-    // with its alpha, which is darkened as it is drawn, and the second without.
-    OwnedTexture shade_;
+    /// Where the texture is not laid down at once, its colours without the alpha, for the second blend;
+    /// the first blends the texture itself.
     OwnedTexture copy_;
 };
 
