@@ -1,6 +1,6 @@
 #include "player/guns/arsenal.hpp"
 #include "shell/mode.hpp"
-#include "support/test.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -39,11 +39,9 @@ TEST(PauseShop, EachWareCostsExactlyItsPrice) {
         {Kind::buyammo, Kind::buyammo_yes, 30, Gun::flamethrower, Gun::flamethrower, {5, 5, 105, 5}},
         {Kind::buyammo, Kind::buyammo_yes, 30, Gun::ray, Gun::ray, {5, 5, 5, 15}},
     };
-    for (const GunRow& row : every_gun()) {
-        if (!row.sale) continue;
-        const auto is_its = [&](const auto& sale) { return sale.button == row.sale->button; };
-        EXPECT_TRUE(std::ranges::any_of(sales, is_its)) << row.sale->button << " is not tested";
-    }
+    expect_a_case_for_every_gun(
+        sales, [](const auto& sale, const GunRow& row) { return sale.button == row.sale->button; },
+        [](const GunRow& row) { return row.sale.has_value(); });
     for (const auto& sale : sales) {
         SCOPED_TRACE(testing::Message{} << sale.button << " holding " << index_of(sale.held));
         Play play{regular(sale.price - 1), Room::PlayroomPC};

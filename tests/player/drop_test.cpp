@@ -79,10 +79,9 @@ TEST(Drops, AGunComesLoadedAndAmmunitionSuitsTheGunInHand) {
                            {Kind::objshotdrop, Gun::shotgun, 21, 11},
                            {Kind::objflamedrop, Gun::flamethrower, 300, 150},
                            {Kind::objspacedrop, Gun::ray, 24, 10}};
-    for (const GunRow& row : every_gun())
-        EXPECT_EQ(row.drop.has_value(),
-                  std::ranges::any_of(cases, [&](const Case& each) { return each.gun == row.gun; }))
-            << "the gun that fires " << row.rules.projectile << " is not tested";
+    expect_a_case_for_every_gun(
+        cases, [](const Case& each, const GunRow& row) { return each.gun == row.gun; },
+        [](const GunRow& row) { return row.drop.has_value(); });
     for (const auto [drop, gun, loaded, refill] : cases) {
         SCOPED_TRACE(testing::Message{} << drop);
         Field field;

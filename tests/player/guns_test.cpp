@@ -46,12 +46,9 @@ const Shot shots[]{
 };
 
 TEST(Guns, EachFiresItsOwnShotAtItsOwnRate) {
-    for (const GunRow& row : every_gun()) {
-        const auto is_its = [&](const Shot& shot) {
-            return shot.gun == row.gun && shot.setup.device == Device::windows;
-        };
-        EXPECT_TRUE(std::ranges::any_of(shots, is_its)) << row.rules.projectile << " is not tested";
-    }
+    expect_a_case_for_every_gun(shots, [](const Shot& shot, const GunRow& row) {
+        return shot.gun == row.gun && shot.setup.device == Device::windows;
+    });
     for (const Shot& shot : shots) {
         SCOPED_TRACE(testing::Message{} << shot.setup.player << " " << shot.setup.device << " "
                                         << shot.projectile);
@@ -112,10 +109,9 @@ TEST(Guns, EachStartsAndStopsOnlyItsOwnSounds) {
               {Gun::flamethrower, {Sound::sndflame}},
               {Gun::shotgun, {Sound::shotgunshot, Sound::shotreload}},
               {Gun::ray, {Sound::raygunsnd}}};
-    for (const Gun gun : guns_with_ammunition()) {
-        const auto is_its = [&](const auto& each) { return each.gun == gun; };
-        EXPECT_TRUE(std::ranges::any_of(cases, is_its)) << row_of(gun).rules.projectile << " is not tested";
-    }
+    expect_a_case_for_every_gun(
+        cases, [](const auto& each, const GunRow& row) { return each.gun == row.gun; },
+        [](const GunRow& row) { return row.magazine.has_value(); });
     for (const auto& [gun, sounds] : cases) {
         SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         Field play;

@@ -1,7 +1,4 @@
-#include "player/guns/arsenal.hpp"
-#include "support/test.hpp"
-
-#include <algorithm>
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -53,9 +50,8 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
         {Gun::ray, Sprite::sprhasspace, "49"},
         {Gun::none, Sprite::sprhasspace},
     };
-    for (const GunRow& row : every_gun())
-        EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& each) { return each.gun == row.gun; }))
-            << "the gun that fires " << row.rules.projectile << " is not tested";
+    expect_a_case_for_every_gun(cases,
+                                [](const auto& each, const GunRow& row) { return each.gun == row.gun; });
     Play play = hud_alone();
     State& state = play.state();
     state.ak47ammo = 172;

@@ -5,6 +5,9 @@
 #include "shell/mode.hpp"
 #include "support/test.hpp"
 
+#include <algorithm>
+#include <functional>
+
 namespace murk {
 
 /// Those whose rows give them a counter.
@@ -13,6 +16,19 @@ inline std::vector<Gun> guns_with_ammunition() {
     for (const GunRow& row : every_gun())
         if (row.magazine) guns.push_back(row.gun);
     return guns;
+}
+
+/// For a table of pinned cases: fails, naming the gun, for each gun that `is_due` picks and that no case
+/// `covers`, so that a new gun is not left out of the table unseen.
+template <std::ranges::range Cases, typename Covers>
+void expect_a_case_for_every_gun(
+    const Cases& cases, Covers covers,
+    const std::function<bool(const GunRow&)>& is_due = [](const GunRow&) { return true; }) {
+    for (const GunRow& row : every_gun()) {
+        if (!is_due(row)) continue;
+        EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& each) { return covers(each, row); }))
+            << "the gun that fires " << row.rules.projectile << " is not tested";
+    }
 }
 
 struct FieldSetup {

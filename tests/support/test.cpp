@@ -45,8 +45,9 @@ testing::Matcher<Vec> is_near(Vec expected, double within) {
 ScratchFolder::ScratchFolder() : path_{testing::TempDir() + "murkvandel-XXXXXX"} {
     if (::mkdtemp(path_.data()) == nullptr) throw std::runtime_error{"cannot make " + path_};
     // The sweeper reads a line from the pipe, and meets its end instead when the tests end, however they
-    // end, for the kernel then closes what they held. It waits for what the tests started to go as well,
-    // and stands in a group of its own, out of reach of the interrupt that a terminal sends them.
+    // end, for the kernel then closes what they held. It gives what the tests started, which the kernel
+    // ends with them, a second to go before it removes the folder, and stands in a group of its own, out
+    // of reach of the interrupt that a terminal sends them.
     int pipe[2]{};
     if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error{"cannot watch " + path_};
     posix_spawn_file_actions_t actions{};

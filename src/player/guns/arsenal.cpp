@@ -259,8 +259,7 @@ constexpr bool poses_are_the_survivors() {
         return is_survivors(row.rules.idle_pose) && is_survivors(row.rules.firing_pose);
     });
 }
-static_assert(poses_are_the_survivors(),
-              "every pose of a gun stands in survivor_poses, and in each costume's poses");
+static_assert(poses_are_the_survivors(), "every pose of a gun stands in survivor_poses");
 
 constexpr Arsenal rules_of_rows() {
     return [&]<std::size_t... index>(std::index_sequence<index...>) {
