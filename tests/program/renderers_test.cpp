@@ -11,7 +11,7 @@ namespace {
 
 /// Of any colour of any cell of 32 x 32 pixels, out of 255. What one renderer smooths and another does not
 /// averages out within a cell, and leaves up to 11. A soft band laid down without either of its two blends
-/// leaves its stains black or glowing, by 40 and more; as a black sheet, or not at all, by far more.
+/// leaves its stains black or glowing, by 39 and more; as a black sheet, or not at all, by far more.
 constexpr double likeness = 20;
 
 double difference(SdlWindow& window, SdlWindow& other, const DrawList& list) {

@@ -9,7 +9,7 @@ namespace {
 
 /// How far beyond the target a quad may reach and still be drawn as it is. Past that it is cut to the
 /// target first: SDL's software renderer would spend time and memory on all that the quad covers, and a
-/// sheet over the whole screen, drawn as a small picture made a hundred times larger, covers megapixels.
+/// sheet over the whole screen, drawn as a small picture made a thousand times larger, covers megapixels.
 constexpr double slack = 64;
 
 SDL_FPoint to_point(Vec point) {
