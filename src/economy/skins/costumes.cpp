@@ -7,6 +7,7 @@
 #include "shell/look.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace murk {
 namespace {
@@ -48,14 +49,29 @@ constexpr Costume costumes[]{
 };
 
 /// A pose that a costume leaves out is no picture at all: the skin would vanish whenever the player takes it.
-constexpr bool draws_every_pose() {
-    return std::ranges::all_of(costumes, [](const Costume& costume) {
-        return costume.poses == nullptr ||
-               std::ranges::find(*costume.poses, Sprite::none) == costume.poses->end();
-    });
+/// Made once for each costume and each of the survivor's poses, so that the build's message names both.
+template <Look look, Sprite pose>
+consteval bool draws_pose() {
+    constexpr const Poses* poses = costumes[index_of(look)].poses;
+    if constexpr (poses != nullptr) {
+        constexpr auto column = std::ranges::find(survivor_poses, pose) - survivor_poses.begin();
+        static_assert((*poses)[column] != Sprite::none,
+                      "every costume with a figure of its own draws each of the survivor's poses");
+    }
+    return true;
 }
-static_assert(draws_every_pose(),
-              "every costume with a figure of its own draws each of the survivor's poses");
+
+template <Look look>
+consteval bool draws_every_pose() {
+    return []<std::size_t... column>(std::index_sequence<column...>) {
+        return (draws_pose<look, survivor_poses[column]>() && ...);
+    }
+    (std::make_index_sequence<survivor_poses.size()>{});
+}
+
+static_assert([]<std::size_t... look>(std::index_sequence<look...>) {
+    return (draws_every_pose<static_cast<Look>(look)>() && ...);
+}(std::make_index_sequence<look_count>{}));
 
 class Overlay final : public Object {
     void on_create() override {

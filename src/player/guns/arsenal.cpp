@@ -235,31 +235,33 @@ constexpr GunRow rows[]{
     },
 };
 
-constexpr bool is_in_order() {
-    for (std::size_t index = 0; index < std::size(rows); ++index)
-        if (index_of(rows[index].gun) != index + 1) return false;
-    return std::size(rows) == gun_count;
+/// Made once for each gun, so that a check that fails names the gun in the build's message ("In
+/// instantiation of ... [with Gun gun = Gun::...]").
+template <Gun gun>
+consteval bool is_whole() {
+    constexpr std::size_t index = index_in_rows(gun);
+    static_assert(index < std::size(rows) && rows[index].gun == gun,
+                  "every gun has its row, in the order of Gun");
+    if constexpr (index < std::size(rows)) {
+        constexpr const GunRow& row = rows[index];
+        constexpr const GunRules& rules = row.rules;
+        static_assert((rules.report == GunRules::Report::looping) == rules.silenced_by.has_value(),
+                      "a gun whose report loops says which screens stop it, and no other does");
+        // The skins draw each of the survivor's poses in their own costume, and know no other.
+        static_assert(std::ranges::find(survivor_poses, rules.idle_pose) != survivor_poses.end(),
+                      "its idle pose stands in survivor_poses");
+        static_assert(std::ranges::find(survivor_poses, rules.firing_pose) != survivor_poses.end(),
+                      "its firing pose stands in survivor_poses");
+        static_assert(!row.sale || row.voice,
+                      "a gun for sale calls itself out as it is bought: give it a voice");
+    }
+    return true;
 }
-static_assert(is_in_order(), "every gun has its row, in the order of Gun");
 
-constexpr bool loops_say_what_silences_them() {
-    return std::ranges::all_of(rows, [](const GunRow& row) {
-        return (row.rules.report == GunRules::Report::looping) == row.rules.silenced_by.has_value();
-    });
-}
-static_assert(loops_say_what_silences_them(),
-              "a gun whose report loops says which screens stop it, and no other does");
-
-/// The skins draw each of the survivor's poses in their own costume, and know no other.
-constexpr bool poses_are_the_survivors() {
-    const auto is_survivors = [](Sprite pose) {
-        return std::ranges::find(survivor_poses, pose) != survivor_poses.end();
-    };
-    return std::ranges::all_of(rows, [&](const GunRow& row) {
-        return is_survivors(row.rules.idle_pose) && is_survivors(row.rules.firing_pose);
-    });
-}
-static_assert(poses_are_the_survivors(), "every pose of a gun stands in survivor_poses");
+static_assert(std::size(rows) == gun_count, "every gun has one row");
+static_assert([]<std::size_t... index>(std::index_sequence<index...>) {
+    return (is_whole<static_cast<Gun>(index + 1)>() && ...);
+}(std::make_index_sequence<gun_count>{}));
 
 constexpr Arsenal rules_of_rows() {
     return [&]<std::size_t... index>(std::index_sequence<index...>) {
