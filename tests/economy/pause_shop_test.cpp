@@ -7,13 +7,6 @@ namespace {
 
 constexpr int lock_frames = 30;
 
-/// Rifle, shotgun, flamethrower, ray gun.
-using Ammunition = std::array<int, 4>;
-
-Ammunition ammunition(const State& state) {
-    return {state.ak47ammo, state.shotammo, state.flameammo, state.spaceammo};
-}
-
 Saved regular(double bones) {
     return {.firstgun = 1, .firstpause = 1, .zombiebucks = bones};
 }
@@ -22,28 +15,37 @@ Play& resume(Play& play) {
     return play.click(Kind::pause_closepause).run(2);
 }
 
+// Every counter holds 5 rounds before the purchase. After it, the counter of the gun in hand holds
+// `rounds`, and each of the others is emptied by a gun and kept by ammunition.
 TEST(PauseShop, EachWareCostsExactlyItsPrice) {
     constexpr struct {
         Kind button, yes;
         double price;
         Gun held, gun;
-        Ammunition ammunition;
+        int rounds = 0;
     } sales[]{
-        {Kind::buyshotgun, Kind::shotbuy_yes, 15, Gun::pistol, Gun::shotgun, {0, 47, 0, 0}},
-        {Kind::buyassault, Kind::assaultbuy_yes, 30, Gun::rifle, Gun::rifle, {144, 0, 0, 0}},
-        {Kind::buyflame, Kind::flamebuy_yes, 50, Gun::shotgun, Gun::flamethrower, {0, 0, 400, 0}},
-        {Kind::buyspace, Kind::spacebuy_yes, 75, Gun::pistol, Gun::ray, {0, 0, 0, 30}},
-        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::pistol, Gun::pistol, {5, 5, 5, 5}},
-        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::rifle, Gun::rifle, {41, 5, 5, 5}},
-        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::shotgun, Gun::shotgun, {5, 16, 5, 5}},
-        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::flamethrower, Gun::flamethrower, {5, 5, 105, 5}},
-        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::ray, Gun::ray, {5, 5, 5, 15}},
+        {Kind::buyshotgun, Kind::shotbuy_yes, 15, Gun::pistol, Gun::shotgun, 47},
+        {Kind::buyassault, Kind::assaultbuy_yes, 30, Gun::rifle, Gun::rifle, 144},
+        {Kind::buyflame, Kind::flamebuy_yes, 50, Gun::shotgun, Gun::flamethrower, 400},
+        {Kind::buyspace, Kind::spacebuy_yes, 75, Gun::pistol, Gun::ray, 30},
+        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::pistol, Gun::pistol},
+        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::rifle, Gun::rifle, 41},
+        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::shotgun, Gun::shotgun, 16},
+        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::flamethrower, Gun::flamethrower, 105},
+        {Kind::buyammo, Kind::buyammo_yes, 30, Gun::ray, Gun::ray, 15},
     };
     expect_a_case_for_every_gun(
         sales, [](const auto& sale, const GunRow& row) { return sale.button == row.sale->button; },
         [](const GunRow& row) { return row.sale.has_value(); });
+    expect_a_case_for_every_gun(
+        sales,
+        [](const auto& sale, const GunRow& row) {
+            return sale.button == Kind::buyammo && sale.held == row.gun;
+        },
+        has_a_magazine);
     for (const auto& sale : sales) {
-        SCOPED_TRACE(testing::Message{} << sale.button << " holding " << index_of(sale.held));
+        SCOPED_TRACE(testing::Message{} << sale.button << " holding the gun that fires "
+                                        << row_of(sale.held).rules.projectile);
         Play play{regular(sale.price - 1), Room::PlayroomPC};
         play.click(Kind::pause).click(sale.button);
         EXPECT_FALSE(play.exists(sale.yes));
@@ -52,11 +54,16 @@ TEST(PauseShop, EachWareCostsExactlyItsPrice) {
         State& state = play.state();
         state.zombiebucks = sale.price;
         state.gun = sale.held;
-        state.ak47ammo = state.shotammo = state.flameammo = state.spaceammo = 5;
+        for (const Gun gun : guns_with_ammunition())
+            *ammunition_of(state, gun) = 5;
         play.click(sale.button).click(sale.yes);
         EXPECT_EQ(play.saved("zombiebuckz"), 0);
         EXPECT_EQ(state.gun, sale.gun);
-        EXPECT_EQ(ammunition(state), sale.ammunition);
+        for (const Gun gun : guns_with_ammunition())
+            EXPECT_EQ(*ammunition_of(state, gun), gun == sale.gun                ? sale.rounds
+                                                  : sale.button == Kind::buyammo ? 5
+                                                                                 : 0)
+                << "the counter of the gun that fires " << row_of(gun).rules.projectile;
         EXPECT_EQ(state.powerups, 1);
         EXPECT_TRUE(play.exists(Kind::pauseshow));
     }

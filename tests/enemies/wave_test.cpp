@@ -41,37 +41,45 @@ TEST(Waves, AreAnnouncedThenSpawnedAndFollowOnceTheFieldIsClear) {
     EXPECT_EQ(field.run_until([&] { return field.state().level == 3; }), 81);
 }
 
+// Each count names its kind, and every zombie that no column names must be absent, so that a band that
+// takes the place of another kind fails naming both.
 TEST(Waves, FollowTheirTables) {
     constexpr int five_to_seven = -1;
+    constexpr Kind counted[]{zombiewalker, zombiewalker2, zombiewalker_big, zombiemouse, zombiemouse2};
     constexpr struct {
         Kind generator;
-        int level, bonus, walkers, walkers2, big, mice, mice2;
+        int level, bonus;
+        int counts[std::size(counted)];
     } cases[]{
-        {levelgenerator1, 2, 0, 10, 0, 0, 0, 0},
-        {levelgenerator1, 4, 1500, 20, 0, 0, 0, 0},
-        {levelgenerator1, 5, 5000, 13, 0, 0, 0, 0},
-        {levelgenerator1, 9, 1500, 23, 0, 3, 8, 0},
-        {levelgenerator1, 20, 5000, 50, 0, five_to_seven, 15, 0},
-        {levelgenerator1, 25, 1500, 63, 0, five_to_seven, 15, 0},
-        {levelgenerator1, 27, 1500, 81, 0, five_to_seven, 15, 0},
-        {levelgenerator1, 40, 1500, 140, 0, five_to_seven, 15, 0},
-        {levelgenerator1, 51, 1500, 255, 0, five_to_seven, 15, 0},
-        {levelgenerator3, 3, 1500, 0, 15, 0, 0, 0},
-        {levelgenerator3, 8, 1500, 0, 20, 3, 0, 5},
-        {levelgenerator3, 10, 5000, 0, 20, 4, 0, 10},
-        {levelgenerator3, 22, 1500, 55, 0, five_to_seven, 0, 15},
-        {levelgenerator3, 42, 1500, 210, 0, five_to_seven, 0, 15},
+        // clang-format off
+        //                         walker walker2 big        mouse mouse2
+        {levelgenerator1, 2,  0,    {10,  0,      0,         0,    0}},
+        {levelgenerator1, 4,  1500, {20,  0,      0,         0,    0}},
+        {levelgenerator1, 5,  5000, {13,  0,      0,         0,    0}},
+        {levelgenerator1, 9,  1500, {23,  0,      3,         8,    0}},
+        {levelgenerator1, 20, 5000, {50,  0,  five_to_seven, 15,   0}},
+        {levelgenerator1, 25, 1500, {63,  0,  five_to_seven, 15,   0}},
+        {levelgenerator1, 27, 1500, {81,  0,  five_to_seven, 15,   0}},
+        {levelgenerator1, 40, 1500, {140, 0,  five_to_seven, 15,   0}},
+        {levelgenerator1, 51, 1500, {255, 0,  five_to_seven, 15,   0}},
+        {levelgenerator3, 3,  1500, {0,   15,     0,         0,    0}},
+        {levelgenerator3, 8,  1500, {0,   20,     3,         0,    5}},
+        {levelgenerator3, 10, 5000, {0,   20,     4,         0,    10}},
+        {levelgenerator3, 22, 1500, {55,  0,  five_to_seven, 0,    15}},
+        {levelgenerator3, 42, 1500, {210, 0,  five_to_seven, 0,    15}},
+        // clang-format on
     };
-    for (const auto& [generator, level, bonus, walkers, walkers2, big, mice, mice2] : cases) {
+    for (const auto& [generator, level, bonus, counts] : cases) {
         SCOPED_TRACE(Message{} << generator << " at level " << level);
         Field field{{.more = {{generator, muster}}}};
         start_wave(field, level);
         EXPECT_EQ(field.state().levelscore, bonus);
-        EXPECT_EQ(field.count(zombiewalker), walkers);
-        EXPECT_EQ(field.count(zombiewalker2), walkers2);
-        EXPECT_NEAR(field.count(zombiewalker_big), big == five_to_seven ? 6 : big, big == five_to_seven);
-        EXPECT_EQ(field.count(zombiemouse), mice);
-        EXPECT_EQ(field.count(zombiemouse2), mice2);
+        for (const Kind zombie : field.world().kinds().members(zombies)) {
+            const auto column = std::ranges::find(counted, zombie) - std::begin(counted);
+            const int count = column < std::ssize(counted) ? counts[column] : 0;
+            EXPECT_NEAR(field.count(zombie), count == five_to_seven ? 6 : count, count == five_to_seven)
+                << "the count of " << zombie;
+        }
     }
 }
 

@@ -37,6 +37,12 @@ TEST(Zombies, TheseTestsTakeEveryBreed) {
             << "what the shots take off " << zombie << " is tested nowhere here";
 }
 
+// What each gun fires has a column of the tolls.
+TEST(Zombies, TheseTestsTakeEveryGunsShot) {
+    expect_a_case_for_every_gun(player_shots,
+                                [](Kind shot, const GunRow& row) { return shot == row.rules.projectile; });
+}
+
 TEST(Zombies, TakeSpeedAndHealthFromTheLevelOfTheirCreation) {
     constexpr struct {
         Kind kind;

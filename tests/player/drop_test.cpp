@@ -79,9 +79,7 @@ TEST(Drops, AGunComesLoadedAndAmmunitionSuitsTheGunInHand) {
                            {Kind::objshotdrop, Gun::shotgun, 21, 11},
                            {Kind::objflamedrop, Gun::flamethrower, 300, 150},
                            {Kind::objspacedrop, Gun::ray, 24, 10}};
-    expect_a_case_for_every_gun(
-        cases, [](const Case& each, const GunRow& row) { return each.gun == row.gun; },
-        [](const GunRow& row) { return row.drop.has_value(); });
+    expect_a_case_for_every_gun(cases, by_its_gun, has_a_drop);
     for (const auto [drop, gun, loaded, refill] : cases) {
         SCOPED_TRACE(testing::Message{} << drop);
         Field field;

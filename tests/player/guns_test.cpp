@@ -84,8 +84,9 @@ TEST(Guns, EachFiresOnceMoreThanItsCounterAndGivesWayToThePistol) {
               {Gun::flamethrower, Sound::sndflame, 2, 0},
               {Gun::shotgun, Sound::shotreload, 4, 4},
               {Gun::ray, Sound::raygunsnd, 4, 4}};
+    expect_a_case_for_every_gun(cases, by_its_gun, has_a_magazine);
     for (const auto& [gun, sound, times_played, counted] : cases) {
-        SCOPED_TRACE(testing::Message{} << sound);
+        SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         Field play;
         play.give(gun, 3);
         play.run(9); // To the first tick, from which the clock keeps this gun's time.
@@ -109,9 +110,7 @@ TEST(Guns, EachStartsAndStopsOnlyItsOwnSounds) {
               {Gun::flamethrower, {Sound::sndflame}},
               {Gun::shotgun, {Sound::shotgunshot, Sound::shotreload}},
               {Gun::ray, {Sound::raygunsnd}}};
-    expect_a_case_for_every_gun(
-        cases, [](const auto& each, const GunRow& row) { return each.gun == row.gun; },
-        [](const GunRow& row) { return row.magazine.has_value(); });
+    expect_a_case_for_every_gun(cases, by_its_gun, has_a_magazine);
     for (const auto& [gun, sounds] : cases) {
         SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         Field play;
@@ -230,8 +229,10 @@ TEST(Guns, ACounterPastItsCapFallsBackBelowIt) {
         int after;
     } cases[]{
         {Gun::rifle, 176, 175}, {Gun::flamethrower, 650, 640}, {Gun::shotgun, 63, 62}, {Gun::ray, 50, 49}};
+    expect_a_case_for_every_gun(cases, by_its_gun, has_a_magazine);
     Field play;
     for (const auto& [gun, most, after] : cases) {
+        SCOPED_TRACE(testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         play.give(gun, most);
         EXPECT_EQ(*ammunition_of(play.run().state(), gun), most);
         play.give(gun, most + 1);

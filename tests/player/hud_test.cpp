@@ -42,29 +42,38 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
         Gun gun;
         Sprite icon;
         std::string_view count{};
+        Gun held_before = Gun::none;
     } cases[]{
         {Gun::pistol, Sprite::spr_haspist},
         {Gun::rifle, Sprite::spr_has47, "172"},
         {Gun::flamethrower, Sprite::sprhasflame, "640"},
         {Gun::shotgun, Sprite::spr_hasshot, "21"},
         {Gun::ray, Sprite::sprhasspace, "49"},
-        {Gun::none, Sprite::sprhasspace},
+        {Gun::none, Sprite::spr_hasshot, {}, Gun::shotgun}, // No gun keeps the icon of the last.
     };
-    expect_a_case_for_every_gun(cases,
-                                [](const auto& each, const GunRow& row) { return each.gun == row.gun; });
-    Play play = hud_alone();
-    State& state = play.state();
-    state.ak47ammo = 172;
-    state.flameammo = 640;
-    state.shotammo = 21;
-    state.spaceammo = 49;
-    for (const auto& [gun, icon, count] : cases) {
-        SCOPED_TRACE(index_of(gun));
+    expect_a_case_for_every_gun(cases, by_its_gun);
+    for (const auto& [gun, icon, count, held_before] : cases) {
+        SCOPED_TRACE(gun == Gun::none
+                         ? testing::Message{} << "no gun after the one that fires "
+                                              << row_of(held_before).rules.projectile
+                         : testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
+        Play play = hud_alone();
+        State& state = play.state();
+        state.ak47ammo = 172;
+        state.flameammo = 640;
+        state.shotammo = 21;
+        state.spaceammo = 49;
+        if (held_before != Gun::none) {
+            state.gun = held_before;
+            play.run();
+        }
         state.gun = gun;
         EXPECT_TRUE(play.run().shows(icon));
         EXPECT_EQ(play.shows(Sprite::endless_ammo), gun == Gun::pistol);
-        for (const std::string_view number : {"172", "640", "21", "49"})
-            EXPECT_EQ(play.shows(number), number == count);
+        for (const auto& other : cases) {
+            if (other.count.empty()) continue;
+            EXPECT_EQ(play.shows(other.count), other.count == count) << other.count;
+        }
     }
 }
 

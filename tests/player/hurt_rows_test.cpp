@@ -206,6 +206,20 @@ TEST(Hurts, EveryGunsShotHasARowForEveryVictim) {
         }
 }
 
+// A row of the player's own for the player would hurt whoever fires it, and show only now and then.
+TEST(Hurts, NoneOfThePlayersShotsHasARowForThePlayer) {
+    constexpr Kind from_elsewhere[]{Kind::obj_bullet_boss2, Kind::canhitbox};
+    Field field;
+    const Kinds& kinds = field.world().kinds();
+    for (const Kind shot : kinds.members(Kind::shots)) {
+        if (std::ranges::find(from_elsewhere, shot) != std::end(from_elsewhere)) continue;
+        for (const int level : levels)
+            EXPECT_EQ(hurt_of(kinds, shot, Kind::objplay_weapon, level), nullptr)
+                << shot << ", which the player fires, has a row for the player at level " << level
+                << " (or is it fired from elsewhere? then say so above)";
+    }
+}
+
 TEST(Hurts, EveryRowNamesAShotAndAVictim) {
     Field field;
     const Kinds& kinds = field.world().kinds();

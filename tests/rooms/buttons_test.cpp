@@ -25,6 +25,26 @@ void expect_no_two_overlap(Play& play) {
                 << buttons[first]->kind() << " and " << buttons[second]->kind() << " overlap";
 }
 
+/// Where the pause panel's picture leaves room for the shop's buttons: within its frame, and clear of the
+/// sign beside the weapons, the skull and crossbones over "Pay with bones". The shutters of a closed shop
+/// are drawn over all of it.
+constexpr Rect shop_frame{64, 66, 800, 848};
+constexpr Rect shop_sign{640, 345, 780, 580};
+constexpr Kind shutters[]{Kind::obj_nobuy, Kind::nobuypass};
+
+void expect_room_on_the_panel(Play& play) {
+    for (const Population::Entry& entry : play.world().population().entries()) {
+        if (!entry.instance->is_live() || !is_button(play.world(), entry.kind) ||
+            std::ranges::count(shutters, entry.kind) > 0)
+            continue;
+        const Rect bounds = entry.instance->bounds();
+        if (!bounds.overlaps(shop_frame)) continue;
+        EXPECT_TRUE(bounds.united(shop_frame).size() == shop_frame.size())
+            << entry.kind << " reaches over the edge of the shop's panel";
+        EXPECT_FALSE(bounds.overlaps(shop_sign)) << entry.kind << " covers the sign on the shop's panel";
+    }
+}
+
 // Once they have slid into place; in a play room also on its pause screen and its death screen.
 TEST(Buttons, NoTwoOfAnyRoomOverlap) {
     constexpr int frames_to_settle = 120;
@@ -43,6 +63,7 @@ TEST(Buttons, NoTwoOfAnyRoomOverlap) {
             SCOPED_TRACE("its pause, then its death screen");
             play.click(Kind::pause).run(frames_to_settle);
             expect_no_two_overlap(play);
+            expect_room_on_the_panel(play);
             play.click(Kind::pause_closepause).run(2);
             play.state().health = -30;
             play.run(frames_to_settle + 10);

@@ -31,6 +31,19 @@ void expect_a_case_for_every_gun(
     }
 }
 
+/// For `expect_a_case_for_every_gun`: a case that names its `gun` covers that gun.
+inline constexpr auto by_its_gun = [](const auto& each, const GunRow& row) { return each.gun == row.gun; };
+
+/// For `expect_a_case_for_every_gun`: the guns that can run dry,
+inline bool has_a_magazine(const GunRow& row) {
+    return row.magazine.has_value();
+}
+
+/// and those that lie on the floor, and in the shooting range.
+inline bool has_a_drop(const GunRow& row) {
+    return row.drop.has_value();
+}
+
 struct FieldSetup {
     Saved save{};
     Device device = Device::windows;

@@ -17,6 +17,9 @@ TEST(TutorialPickups, WaitForEverAndPayTheirOwnAmounts) {
         {Kind::speed_tutorial, [](const State& state) { return int{state.superspeed}; }, 1},
         {Kind::roids_tutorial, [](const State& state) { return int{state.roids}; }, 1},
     };
+    expect_a_case_for_every_gun(
+        cases, [](const Case& each, const GunRow& row) { return each.pickup == row.drop->lesson; },
+        has_a_drop);
     for (const auto [pickup, paid, amount] : cases) {
         SCOPED_TRACE(testing::Message{} << pickup);
         Field field{{.room = Room::tutPC}};
