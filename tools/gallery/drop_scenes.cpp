@@ -1,4 +1,5 @@
 #include "gallery/scenes.hpp"
+#include "player/guns/arsenal.hpp"
 
 namespace murk {
 namespace {
@@ -17,16 +18,21 @@ void gather_walkers(Play& play) {
                    Vec{853, 430} + along(walker * 15, 300 + 60 * (walker % 2)) * Scale{1.5, 0.9});
 }
 
+/// Each gun's drop, from its row, then the others, in two rows.
 void stage_all_drops(Gallery& gallery) {
-    constexpr Kind drops[]{Kind::objakadrop,   Kind::objshotdrop,  Kind::objflamedrop, Kind::objspacedrop,
-                           Kind::objammodrop,  Kind::objmoneydrop, Kind::objnukedrop,  Kind::objroidsdrop,
-                           Kind::objspeeddrop, Kind::objbonedrop,  Kind::objbonedrop2, Kind::objbonedrop3};
+    std::vector<Kind> drops;
+    for (const GunRow& row : every_gun())
+        if (row.drop) drops.push_back(row.drop->kind);
+    drops.insert(drops.end(),
+                 {Kind::objammodrop, Kind::objmoneydrop, Kind::objnukedrop, Kind::objroidsdrop,
+                  Kind::objspeeddrop, Kind::objbonedrop, Kind::objbonedrop2, Kind::objbonedrop3});
+    const std::size_t columns = (drops.size() + 1) / 2;
+    const double spacing = 1150.0 / static_cast<double>(columns - 1);
     Play play{veteran, Room::PlayroomPC};
     play.destroy_all(Kind::levelgenerator1);
-    for (int place = 0; const Kind drop : drops) {
-        play.spawn(drop, {280.0 + 230 * (place % 6), place < 6 ? 230.0 : 680.0});
-        ++place;
-    }
+    for (std::size_t place = 0; place < drops.size(); ++place)
+        play.spawn(drops[place],
+                   {280 + spacing * static_cast<double>(place % columns), place < columns ? 230.0 : 680.0});
     gallery.shoot("drops", play.run(40));
 }
 

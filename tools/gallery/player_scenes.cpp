@@ -7,22 +7,18 @@ namespace {
 constexpr Saved seasoned{
     .finishtutorial = 1, .firstgame = 2, .firstgun = 1, .firstpause = 1, .statmagnet = 3};
 
+/// Each gun, from its row, named by what it fires.
 void stage_guns(Gallery& gallery) {
-    constexpr std::pair<Gun, const char*> guns[]{{Gun::pistol, "pistol"},
-                                                 {Gun::rifle, "rifle"},
-                                                 {Gun::flamethrower, "flamethrower"},
-                                                 {Gun::shotgun, "shotgun"},
-                                                 {Gun::ray, "ray"}};
-    for (const auto& [gun, name] : guns) {
+    for (const GunRow& row : every_gun()) {
         Play play{seasoned, Room::PlayroomPC};
-        play.state().gun = gun;
-        if (int* rounds = ammunition_of(play.state(), gun)) *rounds = 50;
+        play.state().gun = row.gun;
+        if (int* rounds = ammunition_of(play.state(), row.gun)) *rounds = 50;
         play.hold(Key::a).hold_at({1300, 300}).run(30);
-        if (gun != Gun::flamethrower) {
+        if (row.rules.action != GunRules::Action::stream) {
             const int shots = play.state().shotsfired;
             play.run_until([&] { return play.state().shotsfired > shots; });
         }
-        gallery.shoot(std::string{"player-gun-"} + name, play.run());
+        gallery.shoot("player-gun-" + std::string{kind_names()[index_of(row.rules.projectile)]}, play.run());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gallery/scenes.hpp"
 #include "player/figure/poses.hpp"
+#include "player/guns/arsenal.hpp"
 #include "shell/look.hpp"
 
 #include <utility>
@@ -94,11 +95,10 @@ void stage_poses(Gallery& gallery) {
         save.playerskin = look;
         Play play{save, Room::PlayroomPC};
         play.destroy_all(Kind::levelgenerator1).point_at(ahead).run(settling_frames);
-        for (const Gun gun : {Gun::pistol, Gun::rifle, Gun::flamethrower, Gun::shotgun, Gun::ray}) {
+        for (const GunRow& row : every_gun()) {
             State& state = play.state();
-            state.gun = gun;
-            state.ak47ammo = state.shotammo = state.spaceammo = 40;
-            state.flameammo = 400;
+            state.gun = row.gun;
+            if (row.magazine) state.*row.magazine->rounds = row.magazine->most;
             sheet.watch(play, look);
             sheet.watch(play.hold_at(ahead), look);
             sheet.watch(play.release_at(ahead), look);

@@ -63,16 +63,13 @@ void stage_chain_of_cans(Gallery& gallery) {
 
 /// The frame in which each kind first hurts: its claws should just be reaching the player.
 void stage_first_scratches(Gallery& gallery) {
-    constexpr std::pair<Kind, const char*> kinds[]{{Kind::zombiewalker, "walker"},
-                                                   {Kind::zombiewalker2, "walker2"},
-                                                   {Kind::zombiemouse, "mouse"},
-                                                   {Kind::zombiewalker_big, "big-walker"}};
-    for (const auto& [kind, name] : kinds) {
+    Play census{veteran, Room::PlayroomPC};
+    for (const Kind kind : census.world().kinds().members(Kind::zombies)) {
         Play play{veteran, Room::PlayroomPC};
         play.destroy_all(Kind::levelgenerator1);
         play.spawn(kind, play.the(Kind::objplay_weapon).position + Vec{-260, -40});
         play.run_until([&] { return play.state().health < 100; }, 600);
-        gallery.shoot(std::string{"zombies-first-scratch-"} + name, play);
+        gallery.shoot("zombies-first-scratch-" + std::string{kind_names()[index_of(kind)]}, play);
     }
 }
 
