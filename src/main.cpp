@@ -23,20 +23,40 @@ namespace {
 
 constexpr const char* application_name = "murkvandel";
 
+enum class Saving : std::uint8_t { on, off };
+
+/// What it is, where, and why, as the system says it.
+std::string words_of(const SaveFolder::Problem& trouble) {
+    return trouble.what + ' ' + trouble.where + " (" + trouble.reason + ")";
+}
+
 /// The game on its real hosts.
 class Application {
 public:
-    Application(Log& log, Files& files) : log_{log}, files_{files} {}
+    Application(Log& log, Files& files, DiskFiles& disk) : log_{log}, disk_{disk}, files_{files} {}
 
     void run() {
         for (int frames = 1; is_running(); frames = wait_for_frames()) {
             for (int frame = 0; frame < frames && is_running(); ++frame)
                 game_.tick();
+            tell_troubles();
             present();
         }
     }
 
 private:
+    /// What the writing thread has met, each trouble once: in the window, for the player goes on as if
+    /// saving, and on stderr.
+    void tell_troubles() {
+        for (const auto& trouble : disk_.take_troubles()) {
+            log_.write(std::string{application_name} + ": " + words_of(trouble) +
+                       ", so its progress is kept in memory until it can be saved");
+            dialogs_.notify("Murkvandel " + words_of(trouble) +
+                            ". It plays on with your progress in memory, and tries again at each change and "
+                            "when the game ends; what cannot be saved by then is lost.");
+        }
+    }
+
     [[nodiscard]] bool is_running() const {
         return !controls_.is_asked_to_quit() && !game_.world.has_ended();
     }
@@ -59,6 +79,7 @@ private:
     }
 
     Log& log_;
+    DiskFiles& disk_;
     std::filesystem::path data_folder_ = find_data_folder(application_name);
     Files& files_;
     Settings settings_{files_};
@@ -84,11 +105,12 @@ private:
 /// Two copies on one save would each write what they alone know over the other's progress. So a second
 /// copy closes, and one that cannot keep its progress says why and plays without saving. A box may show
 /// without its title, where no window manager draws one: its text says it all.
-std::optional<DiskFiles::Writes> writes_allowed(const SaveFolder::Problem& problem, Log& log) {
+std::optional<Saving> saving_at_start(const SaveFolder::Problem& problem, Log& log) {
     using Trouble = SaveFolder::Trouble;
     const std::string program = application_name;
+    std::string outcome = "So it plays without saving.";
     switch (problem.trouble) {
-    case Trouble::none: return DiskFiles::Writes::allowed;
+    case Trouble::none: return Saving::on;
     case Trouble::held_elsewhere:
         log.write(program + ": another copy is saving in " + problem.where +
                   ", so this one leaves the save alone");
@@ -96,21 +118,23 @@ std::optional<DiskFiles::Writes> writes_allowed(const SaveFolder::Problem& probl
                          "Another copy of Murkvandel is saving in\n" + problem.where +
                              ".\nOnly one copy at a time can keep your progress, so this one closes.");
         return std::nullopt;
-    default: break;
+    case Trouble::cannot_lock:
+        outcome = "Another copy could write over your progress unseen, so this one plays without saving.";
+        break;
+    case Trouble::leads_nowhere: outcome = "So it leaves the link as it is, and plays without saving."; break;
+    case Trouble::cannot_read: outcome = "So it leaves the save as it is, and plays without saving."; break;
+    case Trouble::no_folder:
+    case Trouble::cannot_make:
+    case Trouble::cannot_write:
+    case Trouble::cannot_save: break;
     }
     const std::string where = problem.where.empty() ? "" : " " + problem.where;
     log.write(program + ": " + problem.what + where + " (" + problem.reason +
               "), so this copy plays without saving");
-    const std::string outcome =
-        problem.trouble == Trouble::cannot_lock
-            ? "Another copy could write over your progress unseen, so this one plays without saving."
-        : problem.trouble == Trouble::leads_nowhere
-            ? "So it leaves the link as it is, and plays without saving."
-            : "So it plays without saving.";
     show_message_box("Murkvandel plays without saving",
                      "Murkvandel " + problem.what + (where.empty() ? "" : "\n" + problem.where) + "\n(" +
                          problem.reason + ").\n" + outcome + "\nNothing of this game will be kept.");
-    return DiskFiles::Writes::refused;
+    return Saving::off;
 }
 
 } // namespace
@@ -122,13 +146,21 @@ int main() {
     ErrorStreamLog log;
     try {
         const SaveFolder save{user_data_folder(application_name), {saved_files.begin(), saved_files.end()}};
-        const auto writes = writes_allowed(save.problem(), log);
-        if (!writes) return 1;
-        DiskFiles disk{save, *writes};
-        if (*writes == DiskFiles::Writes::allowed) disk.remove_unfinished_files();
-        WritingThread files{disk};
-        Application{log, files}.run();
-        if (!files.finish() && *writes == DiskFiles::Writes::allowed)
+        DiskFiles disk{save};
+        // From here on the game reads its files from memory, for no other copy writes them.
+        auto start = disk.read_all();
+        const auto saving = saving_at_start(disk.problem_at_start(start), log);
+        if (!saving) return 1;
+        if (*saving == Saving::on)
+            disk.remove_unfinished_files();
+        else
+            disk.refuse_writes();
+        WritingThread files{disk, std::move(start)};
+        Application{log, files, disk}.run();
+        const bool is_saved = files.finish();
+        for (const auto& trouble : disk.take_troubles())
+            log.write(application_name + std::string{": "} + words_of(trouble));
+        if (!is_saved && *saving == Saving::on)
             log.write(application_name + std::string{": the last of the progress could not be saved"});
         return 0;
     } catch (const std::exception& error) {

@@ -60,6 +60,9 @@ TEST_F(DiskFilesTest, AFullDiskKeepsTheOldText) {
     std::signal(SIGXFSZ, usual_handler);
 
     EXPECT_FALSE(written);
+    const auto troubles = files.take_troubles();
+    ASSERT_THAT(troubles, testing::SizeIs(1));
+    EXPECT_EQ(troubles.front().reason, "File too large");
     EXPECT_EQ(files.read("save").text, "old text");
     EXPECT_THAT(names_in(folder.path()), testing::UnorderedElementsAre("save", "running.lock"));
 }
@@ -87,12 +90,16 @@ public:
     struct Watch {
         std::vector<std::string> calls{};
         std::size_t killed_at = SIZE_MAX;
+        int error = EIO; ///< What the calls fail with from there on.
     };
 
     explicit WatchedCalls(Watch& watch) : watch_{watch} {}
 
     int create(int folder, const std::string& name, mode_t mode) const override {
         return go_on("create " + name) ? DiskCalls::create(folder, name, mode) : -1;
+    }
+    bool take_owner(int file, uid_t user, gid_t group) const override {
+        return go_on("take the old one's owner") && DiskCalls::take_owner(file, user, group);
     }
     bool take_mode(int file, mode_t mode) const override {
         return go_on("take the old one's mode") && DiskCalls::take_mode(file, mode);
@@ -119,7 +126,7 @@ private:
             watch_.calls.push_back(std::move(call));
             return true;
         }
-        errno = EIO;
+        errno = watch_.error;
         return false;
     }
 
@@ -128,7 +135,8 @@ private:
 
 // Whenever the power goes, the save holds the old text or the new: the new is on the disk before it takes
 // the save's name, and that name is on the disk before the save is done. A kill at any of those calls
-// leaves a whole text, and nothing else that the owner does not clear.
+// leaves a whole text, and nothing else that the owner does not clear; a save is done only when all of
+// them are.
 TEST_F(DiskFilesTest, ATextIsOnTheDiskBeforeItTakesTheNameWhichIsOnTheDiskBeforeTheSaveIsDone) {
     const auto unfinished = "save." + std::to_string(::getpid()) + ".new";
     const std::vector<std::string> calls{
@@ -140,14 +148,94 @@ TEST_F(DiskFilesTest, ATextIsOnTheDiskBeforeItTakesTheNameWhichIsOnTheDiskBefore
         ASSERT_TRUE(files.write("save", "the old text"));
         WatchedCalls::Watch watch{.killed_at = killed_at};
         const WatchedCalls watched{watch};
-        const bool written =
-            DiskFiles{disk.save, DiskFiles::Writes::allowed, watched}.write("save", "a new text");
+        const bool written = DiskFiles{disk.save, watched}.write("save", "a new text");
 
         EXPECT_THAT(watch.calls, testing::ElementsAreArray(calls.data(), killed_at));
         EXPECT_EQ(files.read("save").text, killed_at > renamed ? "a new text" : "the old text");
-        EXPECT_EQ(written, killed_at > renamed);
+        EXPECT_EQ(written, killed_at == calls.size());
         files.remove_unfinished_files();
         EXPECT_THAT(names_in(folder.path()), testing::UnorderedElementsAre("save", "running.lock"));
+    }
+}
+
+// Each trouble that a save meets in play is told once, in words that stand alone: what, where, and the
+// system's reason.
+TEST_F(DiskFilesTest, EachTroubleOfASaveIsToldOnceWithItsFolderAndReason) {
+    struct Case {
+        const char* what;
+        std::size_t
+            fails_at; ///< Of create, take the old one's mode, write, sync the file, rename, sync the folder.
+        int error;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[]{
+        {"a folder made read-only", 0, EROFS, "new", "Read-only file system"},
+        {"a full disk", 2, ENOSPC, "new", "No space left on device"},
+        {"a disk that fails", 3, EIO, "new", "Input/output error"},
+        {"a folder that cannot be synced", 5, EIO, "new", "Input/output error"},
+        {"a text too long to be read back", SIZE_MAX, 0, std::string((1 << 20) + 1, ';'), "File too large"},
+    };
+    for (const auto& [what, fails_at, error, text, reason] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(files.write("save", "old"));
+        WatchedCalls::Watch watch{.killed_at = fails_at, .error = error};
+        const WatchedCalls watched{watch};
+        DiskFiles failing{disk.save, watched};
+        EXPECT_FALSE(failing.write("save", text));
+        EXPECT_FALSE(failing.write("save", text));
+
+        const auto troubles = failing.take_troubles();
+        ASSERT_THAT(troubles, testing::SizeIs(1));
+        const auto& [trouble, said, where, why] = troubles.front();
+        EXPECT_EQ(trouble, Trouble::cannot_save);
+        EXPECT_EQ(said + ' ' + where + " (" + why + ')',
+                  "cannot save save in " + folder.path() + " (" + reason + ')');
+        EXPECT_THAT(failing.take_troubles(), testing::IsEmpty());
+        if (fails_at < 4) {
+            EXPECT_EQ(files.read("save").text, "old");
+        }
+        files.remove_unfinished_files();
+    }
+}
+
+// What a read takes stops at 1 MiB, and so does what is written: a save that grew past it would never
+// load again.
+TEST_F(DiskFilesTest, WritesNothingLongerThanAReadTakes) {
+    const std::string longest(1 << 20, ';');
+    ASSERT_TRUE(files.write("save", longest));
+    EXPECT_EQ(files.read("save").text.size(), longest.size());
+    EXPECT_FALSE(files.write("save", longest + ';'));
+    EXPECT_EQ(files.read("save").text.size(), longest.size());
+}
+
+// A copy run as root over a player's save, as su without - does, leaves the player's files theirs.
+TEST(DiskFiles, ACopyRunAsAnotherUserKeepsTheOwnerOfTheSaveAndTheFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can write as one user over another's files";
+    const ScratchFolder folder;
+    const Unprivileged player;
+    player.take(folder.path());
+    const auto kept = folder.path() + "/kept";
+    write_file(kept, "the player's");
+    ::chmod(kept.c_str(), 0640);
+    player.take(kept);
+    OnDisk disk{folder.path(), {"kept", "new"}};
+    ASSERT_TRUE(disk.files.write("kept", "a longer text, which cannot go in place"));
+    ASSERT_TRUE(disk.files.write("new", "text"));
+
+    const auto status_of = [](const std::string& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status;
+    };
+    const auto owner = status_of(folder.path());
+    ASSERT_NE(owner.st_uid, 0U);
+    for (const auto& [name, mode] : {std::pair{"kept", 0640U}, {"new", 0600U}}) {
+        SCOPED_TRACE(name);
+        const auto file = status_of(folder.path() + '/' + name);
+        EXPECT_EQ(file.st_uid, owner.st_uid);
+        EXPECT_EQ(file.st_gid, owner.st_gid);
+        EXPECT_EQ(file.st_mode & 07777, mode);
     }
 }
 

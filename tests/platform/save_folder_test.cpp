@@ -1,4 +1,4 @@
-#include "platform/posix/save_folder.hpp"
+#include "platform/posix/disk_files.hpp"
 #include "support/test.hpp"
 
 #include <sys/stat.h>
@@ -89,6 +89,20 @@ TEST(SaveFolder, SaysWhatKeepsItFromSaving) {
          },
          Trouble::cannot_write,
          "cannot write in the folder that its save's link leads into HOME/drive (Permission denied)"},
+        // As a run under su leaves it: a fresh start would write over it.
+        {"a save that the player may not read",
+         [](const std::string& home) {
+             ::mkdir((home + "/game").c_str(), 0700);
+             write_file(home + "/game/save", "[Settings]\nzombiecoins=777\n");
+             ::chmod((home + "/game/save").c_str(), 0);
+         },
+         Trouble::cannot_read, "cannot read its save save in HOME/game (Permission denied)"},
+        {"a save too long to be read",
+         [](const std::string& home) {
+             ::mkdir((home + "/game").c_str(), 0700);
+             write_file(home + "/game/save", std::string((1 << 20) + 1, ';'));
+         },
+         Trouble::cannot_read, "cannot read its save save in HOME/game (File too large)"},
     };
     const Unprivileged player;
     for (const auto& [what, make, trouble, words] : cases) {
@@ -105,7 +119,8 @@ TEST(SaveFolder, SaysWhatKeepsItFromSaving) {
             if (!player.become()) ::_exit(1);
             make(home);
             const SaveFolder save{home + "/game", {"save"}};
-            const auto& problem = save.problem();
+            const DiskFiles disk{save};
+            const auto problem = disk.problem_at_start(disk.read_all());
             std::string said = std::to_string(static_cast<int>(problem.trouble)) + '\n' + problem.what;
             if (!problem.where.empty()) said += ' ' + problem.where + " (" + problem.reason + ')';
             const bool told = ::write(pipe[1], said.data(), said.size()) == std::ssize(said);

@@ -155,9 +155,10 @@ void Desk::wait_until(const std::function<bool()>& done, const std::string& what
     }
 }
 
+// Rain, zombies and blinking prompts make up to this much; two different screens make far more.
+constexpr double likeness = 6;
+
 void Desk::wait_to_see(Play& expected, const std::string& what, const std::function<void()>& meanwhile) {
-    // Rain, zombies and blinking prompts make up to this much; two different screens make far more.
-    constexpr double likeness = 6;
     const Impression wanted = impression_of(*easel_, expected.world().picture());
     wait_until(
         [&] {
@@ -165,6 +166,10 @@ void Desk::wait_to_see(Play& expected, const std::string& what, const std::funct
             return look().difference_from(wanted) < likeness;
         },
         what);
+}
+
+bool Desk::shows(Play& expected) const {
+    return look().difference_from(impression_of(*easel_, expected.world().picture())) < likeness;
 }
 
 Impression Desk::look() const {

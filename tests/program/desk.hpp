@@ -78,6 +78,8 @@ public:
     void wait_to_see(
         Play& expected, const std::string& what, const std::function<void()>& meanwhile = [] {});
     void wait_until(const std::function<bool()>& done, const std::string& what);
+    /// Whether the screen looks as the headless game does now.
+    [[nodiscard]] bool shows(Play& expected) const;
 
     /// Clicks a place of the headless game's room, on the screen and in that game as well.
     void click(Play& mirror, Vec place);

@@ -217,6 +217,62 @@ TEST_F(LongProgram, ACopyThatCannotLockTheSaveSaysSoAndPlaysWithoutSaving) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 2);
 }
 
+// A box stands in a process of its own: it ends with the game, however the game ends.
+TEST_F(LongProgram, AStartUpBoxEndsWithTheGame) {
+    auto command = desk.game_command();
+    std::erase_if(command, [](const std::string& word) { return word.starts_with("XDG_DATA_HOME="); });
+    command.insert(command.begin() + 1, {"-u", "HOME"});
+    Copy game{command};
+    const auto box_is_up = [] {
+        return Process{{"sh", "-c", "exec xwininfo -name 'Murkvandel plays without saving' >/dev/null 2>&1"}}
+                   .wait() == 0;
+    };
+    desk.wait_until(box_is_up, "the box");
+    EXPECT_EQ(game.process.terminate(), -1);
+    desk.wait_until([&] { return !box_is_up(); }, "the box gone with the game");
+}
+
+// The game is its save's only writer, so a save removed from outside while it runs, as a sync tool
+// does, costs nothing: by the quit the file holds the game's progress again.
+TEST_F(LongProgram, ASaveRemovedWhileTheGameRunsHoldsItsProgressAfterTheQuit) {
+    std::filesystem::create_directory(desk.save_folder());
+    const Saved veteran{.finishtutorial = 1, .firstgame = 2, .zombiecoins = 777};
+    RecordedLog log;
+    SaveFile{save_area, log}.save(veteran);
+    const auto saved = save_area.read(settings_file_name).text;
+    Process game{desk.game_command()};
+    Play mirror{veteran, Room::mainroom};
+    desk.wait_to_see(mirror.run(30), "the title");
+
+    std::filesystem::remove(desk.save_folder() + '/' + std::string{settings_file_name});
+    std::this_thread::sleep_for(std::chrono::seconds{1});
+    EXPECT_EQ(game.terminate(), 0);
+    EXPECT_EQ(save_area.read(settings_file_name).text, saved);
+}
+
+// A disk that takes no more, from the first save on: the window and stderr say so, and the save that was
+// there stays whole.
+TEST_F(LongProgram, ADiskThatTakesNoMoreIsToldInTheWindowAndTheSaveStaysWhole) {
+    std::filesystem::create_directory(desk.save_folder());
+    const std::string before = "[Settings]\nzombiecoins=15\n";
+    ASSERT_TRUE(save_area.write(settings_file_name, before));
+    auto command = desk.game_command();
+    // No file may grow past 512 bytes, which the whole save does.
+    command.insert(command.begin(), {"sh", "-c", R"(trap '' XFSZ; ulimit -f 1; exec "$@")", "sh"});
+    Copy game{command};
+    desk.wait_until([&] { return !game.complaint().empty(); }, "the complaint");
+    EXPECT_EQ(game.complaint(), "murkvandel: cannot save game_settings.ini in " + desk.save_folder() +
+                                    " (File too large), so its progress is kept in memory until it can be "
+                                    "saved\n");
+    // The title is due, but the notice stands in front of it.
+    Play mirror{{.zombiecoins = 15}, Room::mainroom};
+    mirror.run(30);
+    std::this_thread::sleep_for(std::chrono::seconds{10});
+    EXPECT_FALSE(desk.shows(mirror));
+    EXPECT_EQ(game.process.terminate(), 0);
+    EXPECT_EQ(save_area.read(settings_file_name).text, before);
+}
+
 // As the XDG base directory rules say, an empty or relative XDG_DATA_HOME counts as none.
 TEST_F(LongProgram, KeepsTheSaveUnderHomeWhereXdgDataHomeIsUnsetEmptyOrRelative) {
     const ScratchFolder home;

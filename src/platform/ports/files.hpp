@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,11 @@ struct FileContent {
 
     Status status = Status::missing;
     std::string text{};
+    std::string reason{}; ///< Why it could not be read, as the system says it, where it says.
 };
+
+/// Of each file by its name.
+using FileContents = std::map<std::string, FileContent, std::less<>>;
 
 /// The small text files of the save area.
 class Files {

@@ -34,8 +34,8 @@ bool Folder::is(const Folder& other) const {
     return is_open() && other.is_open() && device_ == other.device_ && inode_ == other.inode_;
 }
 
-bool Folder::can_be_written() const {
-    return ::faccessat(descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
+int Folder::write_error() const {
+    return ::faccessat(descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 } // namespace murk

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     /// Whether both are one folder, under whatever names they were opened.
     [[nodiscard]] bool is(const Folder& other) const;
-    /// Whether this process may make and replace files in it; if not, `errno` says why.
-    [[nodiscard]] bool can_be_written() const;
+    /// Why this process may not make and replace files in it, as the system says it; 0 if it may.
+    [[nodiscard]] int write_error() const;
 
 private:
     Folder(int base, const std::string& relative, std::string path);

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <tuple>
 
 namespace murk {
 namespace {
@@ -24,6 +26,11 @@ Descriptor open_lock_file(const Folder& folder) {
         errno = EINVAL;
         return {};
     }
+    // The folder's owner keeps it, where this process may give it, as when root plays with another's HOME.
+    struct stat owner {};
+    if (file.is_open() && ::fstat(folder.descriptor(), &owner) == 0 &&
+        (status.st_uid != owner.st_uid || status.st_gid != owner.st_gid))
+        std::ignore = ::fchown(file.number(), owner.st_uid, owner.st_gid);
     return file;
 }
 

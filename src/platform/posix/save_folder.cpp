@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 namespace murk {
 namespace {
@@ -25,11 +27,20 @@ std::string without_trailing_slashes(std::string path) {
     return path;
 }
 
-/// Makes what is missing of the path, each folder for the user alone; 0, or why it cannot.
+/// Makes what is missing of the path, each folder for the user alone; 0, or why it cannot. The user is
+/// the owner of the folder that it is made in, as when root plays with another's HOME.
 int make_folders(const std::string& path) {
+    struct stat above {};
     for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        if (::mkdir(path.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+        const auto folder = path.substr(0, end);
+        if (::mkdir(folder.c_str(), 0700) == 0) {
+            if (above.st_uid != ::geteuid() || above.st_gid != ::getegid())
+                std::ignore = ::lchown(folder.c_str(), above.st_uid, above.st_gid);
+        } else if (const int error = errno; error != EEXIST) {
+            return error;
+        }
         if (end == std::string::npos) return 0;
+        if (::stat(folder.c_str(), &above) != 0) return errno;
     }
 }
 
@@ -75,9 +86,9 @@ SaveFolder::SaveFolder(const std::optional<std::string>& path, const std::vector
         return;
     }
     locks_.emplace_back(Folder{*path});
-    if (!own_folder().is_open()) {
+    if (!locks_.front().folder().is_open()) {
         problem_ = {Trouble::cannot_make, "cannot make its save folder", *path,
-                    reason_of(own_folder().error())};
+                    reason_of(locks_.front().folder().error())};
         return;
     }
     for (const auto file : files)
@@ -90,7 +101,7 @@ void SaveFolder::find_place(std::string_view file) {
     std::optional<Folder> reached;
     std::string name{file};
     for (int links = 0;; ++links) {
-        const Folder& folder = reached ? *reached : own_folder();
+        const Folder& folder = reached ? *reached : locks_.front().folder();
         struct stat status {};
         if (::fstatat(folder.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISLNK(status.st_mode))
@@ -141,9 +152,9 @@ void SaveFolder::find_problem() {
         return;
     }
     for (std::size_t index = 0; index < locks_.size(); ++index)
-        if (!locks_[index].folder().can_be_written()) {
+        if (const int error = locks_[index].folder().write_error(); error != 0) {
             problem_ = {Trouble::cannot_write, std::string{"cannot write in "} + folder_of(index),
-                        locks_[index].folder().path(), reason_of(errno)};
+                        locks_[index].folder().path(), reason_of(error)};
             return;
         }
     for (std::size_t index = 0; index < locks_.size(); ++index)

@@ -28,6 +28,8 @@ public:
         cannot_write,
         cannot_lock,
         leads_nowhere, ///< A link leads into a folder that is not there, as on a drive not yet mounted.
+        cannot_read,   ///< A file is there that cannot be read: a fresh start would write over it.
+        cannot_save,   ///< In play: a write has failed.
     };
 
     /// What keeps this copy from saving, in words that follow the program's name.
@@ -36,6 +38,8 @@ public:
         std::string what{};
         std::string where{}; ///< The folder, or the file, that it concerns.
         std::string reason{};
+
+        bool operator==(const Problem&) const = default;
     };
 
     /// Where a file of the game is written: the folder, and the file's name there.
@@ -51,8 +55,10 @@ public:
     [[nodiscard]] const Problem& problem() const { return problem_; }
     /// Of each file named that can be reached, in order.
     [[nodiscard]] std::vector<Place> places() const;
-    /// Where the files would be if they were not links; there are places only if it is open.
-    [[nodiscard]] const Folder& own_folder() const { return locks_.front().folder(); }
+    /// Where the files would be if they were not links; nothing where no folder could be made or named.
+    [[nodiscard]] const Folder* own_folder() const {
+        return locks_.empty() ? nullptr : &locks_.front().folder();
+    }
 
 private:
     struct Entry {

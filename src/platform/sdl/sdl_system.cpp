@@ -2,6 +2,12 @@
 
 #include "platform/sdl/owned.hpp"
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -16,8 +22,27 @@ std::filesystem::path find_data_folder(const std::string& application) {
     throw std::runtime_error{"the game's data is missing: there is no " + (program_folder / "data").string()};
 }
 
+namespace {
+
+/// Of the process that shows a box, while one is shown; 0 otherwise.
+std::atomic<pid_t> box_owner = 0;
+
+/// SDL shows a box from a process of its own, which would stay on the screen after the game if nothing
+/// ended it: the box's process ends with the game.
+void end_with_the_box_owner() {
+    const pid_t owner = box_owner;
+    if (owner == 0) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != owner) ::_exit(1);
+}
+
+} // namespace
+
 void show_message_box(const std::string& title, const std::string& text) {
+    static const int watched = ::pthread_atfork(nullptr, nullptr, end_with_the_box_owner);
+    box_owner = watched == 0 ? ::getpid() : 0;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    box_owner = 0;
 }
 
 int SystemClock::hour() const {
