@@ -209,17 +209,19 @@ TEST_F(DiskFilesTest, WritesNothingLongerThanAReadTakes) {
     EXPECT_EQ(files.read("save").text.size(), longest.size());
 }
 
-// A copy run as root over a player's save, as su without - does, leaves the player's files theirs.
-TEST(DiskFiles, ACopyRunAsAnotherUserKeepsTheOwnerOfTheSaveAndTheFolder) {
+// A copy run as root over a player's data, as su without - leaves HOME, leaves the player's folders and
+// files theirs: the folders that it makes, the files that it makes and the files that it replaces.
+TEST(DiskFiles, ACopyRunAsAnotherUserLeavesThePlayersFilesAndFoldersTheirs) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can write as one user over another's files";
-    const ScratchFolder folder;
+    const ScratchFolder home;
     const Unprivileged player;
-    player.take(folder.path());
-    const auto kept = folder.path() + "/kept";
+    player.take(home.path());
+    const auto folder = home.path() + "/share/game";
+    OnDisk disk{folder, {"kept", "new"}};
+    const auto kept = folder + "/kept";
     write_file(kept, "the player's");
     ::chmod(kept.c_str(), 0640);
     player.take(kept);
-    OnDisk disk{folder.path(), {"kept", "new"}};
     ASSERT_TRUE(disk.files.write("kept", "a longer text, which cannot go in place"));
     ASSERT_TRUE(disk.files.write("new", "text"));
 
@@ -228,14 +230,19 @@ TEST(DiskFiles, ACopyRunAsAnotherUserKeepsTheOwnerOfTheSaveAndTheFolder) {
         ::stat(path.c_str(), &status);
         return status;
     };
-    const auto owner = status_of(folder.path());
+    const auto owner = status_of(home.path());
     ASSERT_NE(owner.st_uid, 0U);
-    for (const auto& [name, mode] : {std::pair{"kept", 0640U}, {"new", 0600U}}) {
-        SCOPED_TRACE(name);
-        const auto file = status_of(folder.path() + '/' + name);
-        EXPECT_EQ(file.st_uid, owner.st_uid);
-        EXPECT_EQ(file.st_gid, owner.st_gid);
-        EXPECT_EQ(file.st_mode & 07777, mode);
+    const std::pair<std::string, mode_t> made[]{{home.path() + "/share", 0700},
+                                                {folder, 0700},
+                                                {kept, 0640},
+                                                {folder + "/new", 0600},
+                                                {folder + "/running.lock", 0600}};
+    for (const auto& [path, mode] : made) {
+        SCOPED_TRACE(path);
+        const auto status = status_of(path);
+        EXPECT_EQ(status.st_uid, owner.st_uid);
+        EXPECT_EQ(status.st_gid, owner.st_gid);
+        EXPECT_EQ(status.st_mode & 07777, mode);
     }
 }
 
