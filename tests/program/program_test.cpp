@@ -264,11 +264,13 @@ TEST_F(LongProgram, ADiskThatTakesNoMoreIsToldInTheWindowAndTheSaveStaysWhole) {
     EXPECT_EQ(game.complaint(), "murkvandel: cannot save game_settings.ini in " + desk.save_folder() +
                                     " (File too large), so its progress is kept in memory until it can be "
                                     "saved\n");
-    // The title is due, but the notice stands in front of it.
+    // The title is due, but the notice stands in front of it until it is answered.
     Play mirror{{.zombiecoins = 15}, Room::mainroom};
     mirror.run(30);
     std::this_thread::sleep_for(std::chrono::seconds{10});
     EXPECT_FALSE(desk.shows(mirror));
+    desk.xdotool({"key", "Return"});
+    desk.wait_to_see(mirror.run(30), "the title behind the notice");
     EXPECT_EQ(game.process.terminate(), 0);
     EXPECT_EQ(save_area.read(settings_file_name).text, before);
 }
