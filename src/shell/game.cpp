@@ -3,7 +3,7 @@
 namespace murk {
 
 Game::Game(Content content, const Ports& ports)
-    : save_file{ports.files, ports.log}, settings{ports.files}, world{std::move(content), ports, this} {}
+    : save_file{ports.files}, settings{ports.files}, world{std::move(content), ports, this} {}
 
 void Game::tick() {
     const bool had_health = state.health > 0;

@@ -1,7 +1,6 @@
 #include "shell/save_file.hpp"
 
 #include "platform/frame/reals.hpp"
-#include "platform/ports/desktop.hpp"
 #include "platform/ports/files.hpp"
 
 #include <utility>
@@ -116,7 +115,7 @@ void SaveFile::release() {
 
 void SaveFile::store(const Saved& values) {
     const bool is_retry = std::exchange(unsaved_, values).has_value();
-    if (is_blind_ || !read()) return report_failure();
+    if (is_blind_ || !read()) return;
     if (is_complete_ && !is_retry && values == stored_) return unsaved_.reset();
 
     for_each_key(
@@ -140,15 +139,9 @@ void SaveFile::erase() {
 
 void SaveFile::write() {
     auto text = ini_.text();
-    if (text != text_ && !files_.write(settings_file_name, text)) return report_failure();
+    if (text != text_ && !files_.write(settings_file_name, text)) return;
     text_ = std::move(text);
     unsaved_.reset();
-    has_reported_ = false;
-}
-
-void SaveFile::report_failure() {
-    if (!std::exchange(has_reported_, true))
-        log_.write("Cannot save " + std::string{settings_file_name} + ": progress is kept in memory only");
 }
 
 } // namespace murk

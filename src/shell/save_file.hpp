@@ -6,7 +6,6 @@
 namespace murk {
 
 class Files;
-class Log;
 
 inline constexpr std::string_view settings_file_name = "game_settings.ini";
 
@@ -15,7 +14,7 @@ inline constexpr std::string_view settings_file_name = "game_settings.ini";
 /// written only when a value has.
 class SaveFile {
 public:
-    SaveFile(Files& files, Log& log) : files_{files}, log_{log} {}
+    explicit SaveFile(Files& files) : files_{files} {}
 
     /// While saves are failing, it gives what was last to be saved.
     [[nodiscard]] Saved load();
@@ -32,17 +31,14 @@ private:
     void store(const Saved& values);
     [[nodiscard]] bool read();
     void write();
-    void report_failure();
 
     Files& files_;
-    Log& log_;
     std::optional<std::string> text_; ///< As last seen on disk; nothing until it could be read.
     Ini ini_;
     Saved stored_;             ///< What `ini_` holds.
     bool is_complete_ = false; ///< `ini_` has a number under every key.
     std::optional<Saved> unsaved_;
     bool is_blind_ = false; ///< Play began from the defaults, which must not replace a file that was there.
-    bool has_reported_ = false;
     bool is_holding_ = false;
     std::optional<Saved> held_;
 };

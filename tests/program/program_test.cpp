@@ -159,12 +159,11 @@ TEST_F(LongProgram, ACopyWhoseSaveLeadsIntoTheFolderOfAnotherSaysSoAndCloses) {
     EXPECT_EQ(second.process.wait(), 1);
     EXPECT_EQ(first.terminate(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    RecordedLog log;
-    EXPECT_EQ(SaveFile(save_area, log).load().deadzombie, 9);
+    EXPECT_EQ(SaveFile(save_area).load().deadzombie, 9);
 }
 
-// A link into a folder that is not there, as on a drive not yet mounted: the copy says so, keeps the
-// link and plays without saving.
+// A link into a folder that is not there, as on a drive not yet mounted: the copy says so, once, keeps
+// the link and plays without saving.
 TEST_F(LongProgram, ASaveThatLeadsIntoAFolderThatIsNotThereIsLeftAsItIs) {
     std::filesystem::create_directory(desk.save_folder());
     const ScratchFolder drive;
@@ -172,16 +171,14 @@ TEST_F(LongProgram, ASaveThatLeadsIntoAFolderThatIsNotThereIsLeftAsItIs) {
     std::filesystem::create_symlink(drive.path() + "/unmounted/game_settings.ini", link);
 
     Copy game{desk.game_command()};
-    desk.wait_until([&] { return !game.complaint().empty(); }, "the complaint");
-    EXPECT_THAT(game.complaint(),
-                testing::StartsWith("murkvandel: cannot reach the folder that its save's link leads "
-                                    "into " +
-                                    drive.path() +
-                                    "/unmounted (No such file or "
-                                    "directory), so this copy plays without saving\n"));
     click_ok("Murkvandel plays without saving");
     Play mirror{{}, Room::mainroom};
     desk.wait_to_see(mirror.run(30), "the title");
+    // Its saves since were refused, and are not told again.
+    EXPECT_EQ(game.complaint(), "murkvandel: cannot reach the folder that its save's link leads into " +
+                                    drive.path() +
+                                    "/unmounted (No such file or directory), so this copy plays without "
+                                    "saving\n");
     EXPECT_EQ(game.process.terminate(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_FALSE(std::filesystem::exists(drive.path() + "/unmounted"));
@@ -237,8 +234,7 @@ TEST_F(LongProgram, AStartUpBoxEndsWithTheGame) {
 TEST_F(LongProgram, ASaveRemovedWhileTheGameRunsHoldsItsProgressAfterTheQuit) {
     std::filesystem::create_directory(desk.save_folder());
     const Saved veteran{.finishtutorial = 1, .firstgame = 2, .zombiecoins = 777};
-    RecordedLog log;
-    SaveFile{save_area, log}.save(veteran);
+    SaveFile{save_area}.save(veteran);
     const auto saved = save_area.read(settings_file_name).text;
     Process game{desk.game_command()};
     Play mirror{veteran, Room::mainroom};
@@ -318,8 +314,7 @@ TEST_F(LongProgram, AKillAtAnyMomentOfTheStartLeavesAWholeSave) {
     const auto completed = [](const std::string& text) {
         MemoryFiles files;
         files.texts[std::string{settings_file_name}] = text;
-        RecordedLog log;
-        SaveFile save{files, log};
+        SaveFile save{files};
         save.save(save.load());
         return files.texts[std::string{settings_file_name}];
     };
@@ -350,9 +345,8 @@ TEST_F(LongProgram, AKillAtAnyMomentOfTheStartLeavesAWholeSave) {
 
 TEST_F(LongProgram, PlaysFromTheTitleToTheBoard) {
     const Saved veteran{.finishtutorial = 1, .firstgame = 2, .firstgun = 1};
-    RecordedLog log;
     std::filesystem::create_directory(desk.save_folder());
-    SaveFile save{save_area, log};
+    SaveFile save{save_area};
     save.save(veteran);
     Process game{desk.game_command()};
 

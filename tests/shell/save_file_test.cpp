@@ -11,12 +11,10 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-using testing::SizeIs;
 
 struct SaveFileTest : testing::Test {
     MemoryFiles files;
-    RecordedLog log;
-    SaveFile file{files, log};
+    SaveFile file{files};
 
     std::string& text() { return files.texts[std::string{settings_file_name}]; }
 };
@@ -27,7 +25,7 @@ TEST_F(SaveFileTest, EveryValueReadsBackExactly) {
     values.ach[21] = values.u_skin[9] = 1;
     file.save(values);
 
-    EXPECT_TRUE((SaveFile{files, log}.load() == values));
+    EXPECT_TRUE((SaveFile{files}.load() == values));
     EXPECT_THAT(text(), HasSubstr("\nzombiebuckz=7\n"));
 }
 
@@ -54,7 +52,7 @@ TEST_F(SaveFileTest, AFrameWritesOnlyTheLastOfItsSavesAndLoadsThemMeanwhile) {
     file.erase();
     EXPECT_THAT(text(), HasSubstr("\nzombiecoins=0\n"));
     file.release();
-    EXPECT_TRUE((SaveFile{files, log}.load() == Saved{}));
+    EXPECT_TRUE((SaveFile{files}.load() == Saved{}));
 }
 
 TEST_F(SaveFileTest, WhatIsNoFiniteNumberLoadsAsItsDefault) {
@@ -101,7 +99,6 @@ TEST_F(SaveFileTest, PlayGoesOnInMemoryWhileSavesFail) {
     file.save({.zombiecoins = 3});
     EXPECT_EQ(text(), before);
     EXPECT_EQ(file.load().zombiecoins, 3);
-    EXPECT_THAT(log.lines, SizeIs(1));
 
     files.writes_fail = false;
     file.save(file.load());
@@ -127,16 +124,15 @@ TEST(SaveFileOnDisk, TwoWritersAtOnceNeverLoseALine) {
     const ScratchFolder folder;
     const SaveFolder save_folder{folder.path(), {settings_file_name}};
     DiskFiles disk{save_folder};
-    RecordedLog log;
     const std::string by_hand = "[Platform]\ndevice=android\n[Services]\nboard_host=boards.example:8080\n";
     ASSERT_TRUE(disk.write(settings_file_name, by_hand));
-    SaveFile{disk, log}.save({});
+    SaveFile{disk}.save({});
 
     const auto writer = [&](double first) {
         // The folder is locked for the test, as it is for a copy of the game, but this writes all the same.
         const SaveFolder held_elsewhere{folder.path(), {settings_file_name}};
         DiskFiles own{held_elsewhere};
-        SaveFile save{own, log};
+        SaveFile save{own};
         for (int round = 0; round < 3000; ++round) {
             Saved values = save.load();
             // Numbers of other lengths, so that the file grows and shrinks.

@@ -9,14 +9,13 @@ using namespace murk;
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     MemoryFiles files;
-    RecordedLog log;
     files.texts[std::string{settings_file_name}].assign(bytes, size);
     const Settings before{files};
-    SaveFile file{files, log};
+    SaveFile file{files};
 
     const auto require_stored = [&](const Saved& values) {
         require(file.load() == values, "the game sees what it saved");
-        require(SaveFile{files, log}.load() == values, "the next start sees what was saved");
+        require(SaveFile{files}.load() == values, "the next start sees what was saved");
         const Settings after{files};
         require(after.device() == before.device() &&
                     after[no_escape_leaderboard] == before[no_escape_leaderboard],
@@ -34,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
 
     file.erase();
     require_stored({});
-    require(log.lines.empty(), "no save fails");
     return 0;
 }

@@ -29,7 +29,7 @@ bool is_entered_on(Room room, Device device) {
 Play::Play(const Saved& save, Room room, const PlayOptions& options) : host{options.device, sound_table()} {
     host.clock.next_seed = options.seed << 32;
     Files& files = options.files ? *options.files : host.files;
-    SaveFile{files, host.log}.save(save);
+    SaveFile{files}.save(save);
     if (!files.write(settings_file_name, files.read(settings_file_name).text + options.more_settings))
         throw std::runtime_error{"cannot put the save in place"};
 
