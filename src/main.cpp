@@ -45,15 +45,15 @@ public:
     }
 
 private:
-    /// What the writing thread has met, each trouble once: in the window, for the player goes on as if
-    /// saving, and on stderr.
+    /// What the writing thread has met, each trouble once: on stderr, and in the window, for the player
+    /// goes on as if saving. The game stands still until the player has read it.
     void tell_troubles() {
         for (const auto& trouble : disk_.take_troubles()) {
             log_.write(std::string{application_name} + ": " + words_of(trouble) +
                        ", so its progress is kept in memory until it can be saved");
-            dialogs_.notify("Murkvandel " + words_of(trouble) +
-                            ". It plays on with your progress in memory, and tries again at each change and "
-                            "when the game ends; what cannot be saved by then is lost.");
+            dialogs_.tell("Murkvandel " + words_of(trouble) +
+                          ". It plays on with your progress in memory, and tries again at each change and "
+                          "when the game ends; what cannot be saved by then is lost.");
         }
     }
 

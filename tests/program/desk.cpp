@@ -159,7 +159,12 @@ void Desk::wait_until(const std::function<bool()>& done, const std::string& what
 constexpr double likeness = 6;
 
 void Desk::wait_to_see(Play& expected, const std::string& what, const std::function<void()>& meanwhile) {
-    const Impression wanted = impression_of(*easel_, expected.world().picture());
+    wait_to_see(expected.world().picture(), what, meanwhile);
+}
+
+void Desk::wait_to_see(const DrawList& expected, const std::string& what,
+                       const std::function<void()>& meanwhile) {
+    const Impression wanted = impression_of(*easel_, expected);
     wait_until(
         [&] {
             meanwhile();
@@ -169,7 +174,18 @@ void Desk::wait_to_see(Play& expected, const std::string& what, const std::funct
 }
 
 bool Desk::shows(Play& expected) const {
-    return look().difference_from(impression_of(*easel_, expected.world().picture())) < likeness;
+    return shows(expected.world().picture());
+}
+
+bool Desk::shows(const DrawList& expected) const {
+    return look().difference_from(impression_of(*easel_, expected)) < likeness;
+}
+
+DrawList Desk::in_a_window(const DrawList& picture) {
+    DrawList screenful{.view = {0, 0, screen.x, screen.y}};
+    screenful.commands.emplace_back(DrawScreenshot{std::make_shared<const DrawList>(picture),
+                                                   Rect::around(screen / 2, picture.view.size() / 2)});
+    return screenful;
 }
 
 Impression Desk::look() const {

@@ -77,11 +77,19 @@ public:
     /// Waits until the screen looks as the headless game does; throws if it never comes to.
     void wait_to_see(
         Play& expected, const std::string& what, const std::function<void()>& meanwhile = [] {});
+    /// Waits until the screen looks as that picture.
+    void wait_to_see(
+        const DrawList& expected, const std::string& what, const std::function<void()>& meanwhile = [] {});
     void wait_until(const std::function<bool()>& done, const std::string& what);
     /// Whether the screen looks as the headless game does now.
     [[nodiscard]] bool shows(Play& expected) const;
+    [[nodiscard]] bool shows(const DrawList& expected) const;
 
     /// Clicks a place of the headless game's room, on the screen and in that game as well.
+    /// The picture in a window of its own size in the middle of the screen, as the game opens before it
+    /// fills the screen.
+    [[nodiscard]] static DrawList in_a_window(const DrawList& picture);
+
     void click(Play& mirror, Vec place);
     void click(Play& mirror, Kind button) { click(mirror, mirror.place_of(button)); }
     void xdotool(std::vector<std::string> arguments);

@@ -1,12 +1,16 @@
 // The real program in a real window. A headless game beside it says what the screen must show.
 
 #include "platform/posix/folder_lock.hpp"
+#include "platform/standin/dialog_box.hpp"
 #include "program/desk.hpp"
 #include "shell/save_file.hpp"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace murk {
@@ -37,6 +41,13 @@ std::string default_settings() {
     return text;
 }
 
+/// The picture of the game with a notice drawn over it, as the window shows one.
+DrawList with_notice(const World& game, const std::string& message) {
+    DrawList notice = DialogBox{DialogBox::Form::message, message}.picture(Font::font_boards);
+    notice.commands.insert(notice.commands.begin(), DrawScreenshot{game.take_screenshot(), notice.view});
+    return notice;
+}
+
 /// A copy of the program whose stderr is kept.
 struct Copy {
     explicit Copy(std::vector<std::string> command)
@@ -49,6 +60,34 @@ struct Copy {
 
     ScratchFolder scratch;
     Process process;
+};
+
+/// The frames that a copy has run, as the picture log counts them. It writes through a pipe, which no
+/// limit on the size of the copy's files cuts short.
+struct FrameCount {
+    /// To go before the program's name in its `env` command. The loader would split a path with a space
+    /// in it, so the library is named and its folder searched.
+    [[nodiscard]] std::vector<std::string> settings() const {
+        const std::filesystem::path library = MURK_PICTURE_LOG;
+        return {"LD_LIBRARY_PATH=" + library.parent_path().string(),
+                "LD_PRELOAD=" + library.filename().string(), "MURK_FRAME_LOG=" + scratch.path() + "/pipe"};
+    }
+
+    [[nodiscard]] int frames() const {
+        std::istringstream lines{read_file(scratch.path() + "/log")};
+        int frames = 0;
+        // Each whole line ends with the frames run since the one before.
+        for (std::string line; std::getline(lines, line) && !lines.eof();)
+            frames += std::stoi(line.substr(line.rfind(' ') + 1));
+        return frames;
+    }
+
+    ScratchFolder scratch;
+    Process reader{[&] {
+        ::mkfifo((scratch.path() + "/pipe").c_str(), 0600);
+        return Process{
+            {"sh", "-c", R"(exec cat "$0" >"$1")", scratch.path() + "/pipe", scratch.path() + "/log"}};
+    }()};
 };
 
 struct LongProgram : testing::Test {
@@ -246,13 +285,16 @@ TEST_F(LongProgram, ASaveRemovedWhileTheGameRunsHoldsItsProgressAfterTheQuit) {
     EXPECT_EQ(save_area.read(settings_file_name).text, saved);
 }
 
-// A disk that takes no more, from the first save on: the window and stderr say so, and the save that was
-// there stays whole.
+// A disk that takes no more, from the first save on: the window and stderr say so, the game stands still
+// behind the notice until it is answered, and the save that was there stays whole.
 TEST_F(LongProgram, ADiskThatTakesNoMoreIsToldInTheWindowAndTheSaveStaysWhole) {
     std::filesystem::create_directory(desk.save_folder());
     const std::string before = "[Settings]\nzombiecoins=15\n";
     ASSERT_TRUE(save_area.write(settings_file_name, before));
     auto command = desk.game_command();
+    const FrameCount count;
+    const auto settings = count.settings();
+    command.insert(command.end() - 1, settings.begin(), settings.end());
     // No file may grow past 512 bytes, which the whole save does.
     command.insert(command.begin(), {"sh", "-c", R"(trap '' XFSZ; ulimit -f 1; exec "$@")", "sh"});
     Copy game{command};
@@ -260,13 +302,20 @@ TEST_F(LongProgram, ADiskThatTakesNoMoreIsToldInTheWindowAndTheSaveStaysWhole) {
     EXPECT_EQ(game.complaint(), "murkvandel: cannot save game_settings.ini in " + desk.save_folder() +
                                     " (File too large), so its progress is kept in memory until it can be "
                                     "saved\n");
-    // The title is due, but the notice stands in front of it until it is answered.
-    Play mirror{{.zombiecoins = 15}, Room::mainroom};
-    mirror.run(30);
-    std::this_thread::sleep_for(std::chrono::seconds{10});
-    EXPECT_FALSE(desk.shows(mirror));
+    // The loading screen saves first, and stays, in the window that the game opens, until the notice is
+    // answered: long after the game would have left it.
+    Play mirror{{.zombiecoins = 15}, Room::Init};
+    const DrawList notice = Desk::in_a_window(with_notice(
+        mirror.world(), "Murkvandel cannot save game_settings.ini in " + desk.save_folder() +
+                            " (File too large). It plays on with your progress in memory, and tries again at "
+                            "each change and when the game ends; what cannot be saved by then is lost."));
+    desk.wait_to_see(notice, "the notice over the loading screen");
+    const int seen = count.frames();
+    desk.wait_until([&] { return count.frames() > seen + 120; }, "two seconds of the game");
+    EXPECT_TRUE(desk.shows(notice));
     desk.xdotool({"key", "Return"});
-    desk.wait_to_see(mirror.run(30), "the title behind the notice");
+    mirror.run_until(Room::mainroom);
+    desk.wait_to_see(mirror.run(30), "the title after the notice");
     EXPECT_EQ(game.process.terminate(), 0);
     EXPECT_EQ(save_area.read(settings_file_name).text, before);
 }
