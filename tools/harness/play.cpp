@@ -28,15 +28,14 @@ bool is_entered_on(Room room, Device device) {
 
 Play::Play(const Saved& save, Room room, const PlayOptions& options) : host{options.device, sound_table()} {
     host.clock.next_seed = options.seed << 32;
-    Files& files = options.files ? *options.files : host.files;
-    SaveFile{files}.save(save);
-    if (!files.write(settings_file_name, files.read(settings_file_name).text + options.more_settings))
+    SaveFile{host.files}.save(save);
+    if (!host.files.write(settings_file_name,
+                          host.files.read(settings_file_name).text + options.more_settings))
         throw std::runtime_error{"cannot put the save in place"};
 
     auto content = game_content();
     if (options.layout) content[room] = *options.layout;
-    game_ = std::make_unique<Game>(std::move(content),
-                                   host.ports(files, options.http ? *options.http : host.http));
+    game_ = std::make_unique<Game>(std::move(content), host.ports(options.http ? *options.http : host.http));
     static_cast<Saved&>(state()) = game_->save_file.load();
     enter(room);
 }

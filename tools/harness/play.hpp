@@ -14,8 +14,7 @@ struct PlayOptions {
     std::optional<RoomLayout> layout{};
     /// Text for the end of the settings file.
     std::string more_settings{};
-    // Each takes the place of the headless host's own.
-    Files* files = nullptr;
+    /// Takes the place of the headless host's own.
     Http* http = nullptr;
 };
 

@@ -85,10 +85,9 @@ struct ScriptedHttp final : Http {
 struct HeadlessHost {
     HeadlessHost(Device as, std::span<const SoundInfo> sounds) : device{as}, audio{sounds} {}
 
-    [[nodiscard]] Ports ports() { return ports(files, http); }
-    [[nodiscard]] Ports ports(Files& save_area, Http& web) {
-        return {device,  window, audio, controls, save_area,     clock,
-                dialogs, links,  log,   web,      games_service, ads};
+    [[nodiscard]] Ports ports() { return ports(http); }
+    [[nodiscard]] Ports ports(Http& web) {
+        return {device, window, audio, controls, files, clock, dialogs, links, log, web, games_service, ads};
     }
 
     Device device;
