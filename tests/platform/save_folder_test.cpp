@@ -50,6 +50,7 @@ TEST(SaveFolder, ComesFromTheEnvironmentAsTheBaseDirectoryRulesSay) {
 }
 
 // Each cause in its own words, with the folder and the system's reason: what the player reads in the box.
+// Where no folder could be made, none is given as the files' own.
 TEST(SaveFolder, SaysWhatKeepsItFromSaving) {
     struct Case {
         const char* what;
@@ -123,6 +124,10 @@ TEST(SaveFolder, SaysWhatKeepsItFromSaving) {
             const auto problem = disk.problem_at_start(disk.read_all());
             std::string said = std::to_string(static_cast<int>(problem.trouble)) + '\n' + problem.what;
             if (!problem.where.empty()) said += ' ' + problem.where + " (" + problem.reason + ')';
+            const Folder* own = save.own_folder();
+            said += own == nullptr   ? "\nno folder of its own"
+                    : own->is_open() ? ""
+                                     : "\na closed folder of its own";
             const bool told = ::write(pipe[1], said.data(), said.size()) == std::ssize(said);
             ::_exit(told ? 0 : 1);
         }
@@ -138,6 +143,7 @@ TEST(SaveFolder, SaysWhatKeepsItFromSaving) {
         auto expected = words;
         if (const auto at = expected.find("HOME"); at != std::string::npos) expected.replace(at, 4, home);
         if (const auto at = expected.find("HOME"); at != std::string::npos) expected.replace(at, 4, home);
+        if (trouble == Trouble::cannot_make) expected += "\nno folder of its own";
         EXPECT_EQ(said, std::to_string(static_cast<int>(trouble)) + '\n' + expected);
         std::filesystem::permissions(home, std::filesystem::perms::owner_all);
         std::error_code ignored;
@@ -150,6 +156,7 @@ TEST(SaveFolder, WithoutAFolderItSaysWhy) {
     EXPECT_EQ(none.problem().trouble, Trouble::no_folder);
     EXPECT_EQ(none.problem().reason, "neither XDG_DATA_HOME nor HOME is a full path");
     EXPECT_TRUE(none.places().empty());
+    EXPECT_EQ(none.own_folder(), nullptr);
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace murk {
 
 /// The files of a save folder on disk, each reached through the folder that was locked for it. Every
 /// write replaces the file whole and waits until it is on the disk, so a kill or a power cut at any
-/// moment leaves the old text or the new. A read and a write may go on at once, in two threads, for a
-/// write changes nothing that a read keeps.
+/// moment leaves the old text or the new. The game reads them all and checks them at the start, on the
+/// main thread; from then on every read and write is made on its writing thread, and the main thread
+/// only takes the troubles.
 class DiskFiles final : public Files {
 public:
     /// Of the files that `save` has found; no other is read or written.

@@ -55,9 +55,10 @@ public:
     [[nodiscard]] const Problem& problem() const { return problem_; }
     /// Of each file named that can be reached, in order.
     [[nodiscard]] std::vector<Place> places() const;
-    /// Where the files would be if they were not links; nothing where no folder could be made or named.
+    /// Where the files would be if they were not links; nothing where no folder could be named, made
+    /// or opened.
     [[nodiscard]] const Folder* own_folder() const {
-        return locks_.empty() ? nullptr : &locks_.front().folder();
+        return locks_.empty() || !locks_.front().folder().is_open() ? nullptr : &locks_.front().folder();
     }
 
 private:

@@ -16,8 +16,8 @@ namespace murk {
 /// while an older one of the same file is still waiting takes its place. Its end waits for the last.
 class WritingThread final : public Files {
 public:
-    /// Of the files of `start`, read from `files` when the game began. Reads and writes of `files` may
-    /// come from two threads at once, for different files.
+    /// Of the files of `start`, read from `files` when the game began. From then on only its own thread
+    /// calls on `files`.
     WritingThread(Files& files, FileContents start);
     WritingThread(const WritingThread&) = delete;
     WritingThread& operator=(const WritingThread&) = delete;
