@@ -85,11 +85,11 @@ public:
     [[nodiscard]] bool shows(Play& expected) const;
     [[nodiscard]] bool shows(const DrawList& expected) const;
 
-    /// Clicks a place of the headless game's room, on the screen and in that game as well.
     /// The picture in a window of its own size in the middle of the screen, as the game opens before it
     /// fills the screen.
     [[nodiscard]] static DrawList in_a_window(const DrawList& picture);
 
+    /// Clicks a place of the headless game's room, on the screen and in that game as well.
     void click(Play& mirror, Vec place);
     void click(Play& mirror, Kind button) { click(mirror, mirror.place_of(button)); }
     void xdotool(std::vector<std::string> arguments);
