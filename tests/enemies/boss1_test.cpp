@@ -1,5 +1,5 @@
 #include "harness/boss_fight.hpp"
-#include "support/test.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -72,6 +72,7 @@ TEST(Boss1, DamageDependsOnWeaponFormAndLevel) {
         {Kind::canhitbox, Kind::obj_Boss_run, {2.1, 1.5, 1.5}, 0},
         {Kind::canhitbox, Kind::obj_Boss_hurt, {0, 0, 0}, 0},
     };
+    expect_a_case_for_every_gun(cases, by_its_shot(&Case::weapon));
     for (const Case& hit : cases)
         for (std::size_t column = 0; column < hit.damage.size(); ++column) {
             SCOPED_TRACE(testing::Message{} << hit.weapon << " on " << hit.form << " at " << levels[column]);

@@ -1,5 +1,5 @@
 #include "harness/boss_fight.hpp"
-#include "support/test.hpp"
+#include "support/field.hpp"
 
 #include <limits>
 
@@ -80,6 +80,7 @@ TEST(Boss2, DamageDependsOnWeaponLevelAndTheDamageStat) {
         {Kind::flameobj, {0.02, 0.01, 0.007}},
         {Kind::canhitbox, {0, 0, 0}},
     };
+    expect_a_case_for_every_gun(cases, by_its_shot(&std::pair<Kind, std::array<double, 3>>::first));
     for (const auto& [weapon, damage] : cases)
         for (std::size_t column = 0; column < damage.size(); ++column) {
             Duel duel{levels[column], 1.5};
@@ -155,6 +156,7 @@ TEST(Boss2, ItsShieldCoversTheBackInTheFrameAShotTouchesBoth) {
                                               {Kind::obj_bullet_assult, 50},
                                               {Kind::obj_bullet_ray, 50},
                                               {Kind::flameobj, 10}};
+    expect_a_case_for_every_gun(shots, by_its_shot(&std::pair<Kind, double>::first));
     for (const auto& [shot, speed] : shots) {
         const int lifetime = fly({shot, speed, 0, 0}, Parts::neither).end;
         for (const double facing : {0, 100, 225})

@@ -20,7 +20,7 @@ TEST(Cans, SlideInAndStop) {
 
 // Each bullet rings out on it, but a flame only burns.
 TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
-    constexpr struct {
+    constexpr struct Case {
         Kind shot;
         int hits;
         int score;
@@ -30,6 +30,7 @@ TEST(Cans, BlowUpInTheStepAfterTheLastHit) {
               {obj_bullet_assult, 4, 40, 4},
               {obj_bullet_ray, 2, 90, 2},
               {flameobj, 20, 900, 0}};
+    expect_a_case_for_every_gun(cases, by_its_shot(&Case::shot));
     for (const auto& [shot, hits, score, clangs] : cases) {
         SCOPED_TRACE(testing::Message{} << shot);
         Field field{{.save = {.playerskin = 3, .statdamage = 2}}};

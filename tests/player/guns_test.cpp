@@ -162,6 +162,8 @@ TEST(Guns, EachLoopIsStoppedByTheScreensThatItsRowNames) {
         Silencers silencers;
     } pinned[]{{Gun::rifle, {.pause = true, .death_screen = true, .notes = true}},
                {Gun::flamethrower, {.pause = false, .death_screen = true, .notes = true}}};
+    expect_a_case_for_every_gun(pinned, by_its_gun,
+                                [](const GunRow& row) { return row.rules.silenced_by.has_value(); });
     for (const auto& [gun, silencers] : pinned) {
         const std::optional<Silencers>& row = row_of(gun).rules.silenced_by;
         ASSERT_TRUE(row.has_value());

@@ -134,6 +134,7 @@ TEST(Collecting, AGunEmptiesTheOthersAndShowsInTheNextFrame) {
               {Kind::objshotdrop, Gun::shotgun, Sprite::spr_g_shot},
               {Kind::objflamedrop, Gun::flamethrower, Sprite::spr_g_flame},
               {Kind::objspacedrop, Gun::ray, Sprite::spr_g_ray}};
+    expect_a_case_for_every_gun(cases, by_its_gun, has_a_drop);
     for (const auto& [drop, gun, pose] : cases) {
         Field play;
         for (const Gun held : guns_with_ammunition())

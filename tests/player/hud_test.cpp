@@ -41,28 +41,26 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
     constexpr struct {
         Gun gun;
         Sprite icon;
-        std::string_view count{};
+        int rounds = 0; ///< Shown only for a gun with a counter.
         Gun held_before = Gun::none;
     } cases[]{
         {Gun::pistol, Sprite::spr_haspist},
-        {Gun::rifle, Sprite::spr_has47, "172"},
-        {Gun::flamethrower, Sprite::sprhasflame, "640"},
-        {Gun::shotgun, Sprite::spr_hasshot, "21"},
-        {Gun::ray, Sprite::sprhasspace, "49"},
-        {Gun::none, Sprite::spr_hasshot, {}, Gun::shotgun}, // No gun keeps the icon of the last.
+        {Gun::rifle, Sprite::spr_has47, 172},
+        {Gun::flamethrower, Sprite::sprhasflame, 640},
+        {Gun::shotgun, Sprite::spr_hasshot, 21},
+        {Gun::ray, Sprite::sprhasspace, 49},
+        {Gun::none, Sprite::spr_hasshot, 0, Gun::shotgun}, // No gun keeps the icon of the last.
     };
     expect_a_case_for_every_gun(cases, by_its_gun);
-    for (const auto& [gun, icon, count, held_before] : cases) {
+    for (const auto& [gun, icon, rounds, held_before] : cases) {
         SCOPED_TRACE(gun == Gun::none
                          ? testing::Message{} << "no gun after the one that fires "
                                               << row_of(held_before).rules.projectile
                          : testing::Message{} << "the gun that fires " << row_of(gun).rules.projectile);
         Play play = hud_alone();
         State& state = play.state();
-        state.ak47ammo = 172;
-        state.flameammo = 640;
-        state.shotammo = 21;
-        state.spaceammo = 49;
+        for (const auto& other : cases)
+            if (int* counter = ammunition_of(state, other.gun)) *counter = other.rounds;
         if (held_before != Gun::none) {
             state.gun = held_before;
             play.run();
@@ -71,8 +69,9 @@ TEST(Hud, TheIconAndTheCountFollowTheGun) {
         EXPECT_TRUE(play.run().shows(icon));
         EXPECT_EQ(play.shows(Sprite::endless_ammo), gun == Gun::pistol);
         for (const auto& other : cases) {
-            if (other.count.empty()) continue;
-            EXPECT_EQ(play.shows(other.count), other.count == count) << other.count;
+            if (!ammunition_of(state, other.gun)) continue;
+            const std::string count = std::to_string(other.rounds);
+            EXPECT_EQ(play.shows(count), other.gun == gun) << count;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "player/guns/hurt.hpp"
 #include "support/field.hpp"
 
 namespace murk {
@@ -44,11 +45,23 @@ struct Firearm {
     Kind projectile;
 };
 
+/// The guns whose shots stop at what they hit.
 constexpr Firearm firearms[]{{Gun::pistol, Kind::obj_bullet_pistol},
                              {Gun::rifle, Kind::obj_bullet_assult},
                              {Gun::shotgun, Kind::obj_bullet_shot}};
 
+/// Fails, naming the gun, for each gun whose shot a walker stops and that `firearms` leaves out.
+void expect_every_firearm() {
+    Field field;
+    const Kinds& kinds = field.world().kinds();
+    expect_a_case_for_every_gun(firearms, by_its_gun, [&](const GunRow& row) {
+        const Hurt* hurt = hurt_of(kinds, row.rules.projectile, Kind::zombiewalker, 1);
+        return hurt != nullptr && hurt->stops;
+    });
+}
+
 TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
+    expect_every_firearm();
     Field field;
     for (const auto [gun, kind] : firearms)
         for (const Kind victim :
@@ -71,6 +84,7 @@ TEST(Projectiles, StopAtWhateverStandsOnTheirLineAtAnyAngleAndRange) {
 }
 
 TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheShooter) {
+    expect_every_firearm();
     for (const auto [gun, kind] : firearms) {
         SCOPED_TRACE(testing::Message{} << kind);
         Field field;
@@ -93,11 +107,12 @@ TEST(Projectiles, HitTheNearerOfTwoAndNothingBehindTheShooter) {
 
 // The muzzle is well ahead of the player, but a shot's first frame reaches back to the player's centre:
 // a walker on the player's own spot, or close enough to claw it, is hit by the next shot of any gun.
-constexpr Firearm every_gun[]{{Gun::pistol, Kind::obj_bullet_pistol},
-                              {Gun::rifle, Kind::obj_bullet_assult},
-                              {Gun::flamethrower, Kind::flameobj},
-                              {Gun::shotgun, Kind::obj_bullet_shot},
-                              {Gun::ray, Kind::obj_bullet_ray}};
+std::vector<Firearm> every_gun_and_its_shot() {
+    std::vector<Firearm> guns;
+    for (const GunRow& row : every_gun())
+        guns.push_back({row.gun, row.rules.projectile});
+    return guns;
+}
 
 /// Whether a walker that stands that far along the aim is hurt in the shot's first frame: as the gun
 /// fires it, or as the same shot would be alone, launched where the gun launches it.
@@ -117,7 +132,7 @@ bool hurts_at_once(Gun gun, Kind kind, double aim, double distance, bool alone) 
 
 TEST(Shots, HitWhateverClawsTheShooterButNothingBehindItsCentre) {
     constexpr double claw_reach = 50;
-    for (const auto [gun, kind] : every_gun)
+    for (const auto [gun, kind] : every_gun_and_its_shot())
         for (const double aim : {0, 70, 135, 200, 290})
             for (const double distance : {-200, -60, -45, 0, 10, 20, 40, 60, 80, 100}) {
                 Field field;
@@ -147,6 +162,7 @@ Body& stand_off(Field& field, Body& body, double aim, double distance) {
 // A shot's first frame meets what it touches in order from the shooter's centre, not from the muzzle:
 // what claws the player takes the shot that would otherwise pass it for a zombie just ahead.
 TEST(Shots, StopAtWhatClawsTheShooterBeforeWhatStandsPastTheMuzzle) {
+    expect_every_firearm();
     for (const auto [gun, kind] : firearms)
         for (const double aim : {0, 45, 100, 210, 315})
             for (const double beyond : {77, 86, 95}) {
@@ -182,7 +198,7 @@ TEST(RayGun, BurnsAWalkerSqueezedBetweenThePlayerAndAWall) {
 
 // Reaching back to the shooter takes nothing from how far ahead a shot reaches in that frame.
 TEST(Shots, ReachAsFarAheadAsTheirOwnMasks) {
-    for (const auto [gun, kind] : every_gun)
+    for (const auto [gun, kind] : every_gun_and_its_shot())
         for (const double aim : {0, 135, 290})
             for (double distance = 60; distance <= 220; distance += 10) {
                 const bool alone_hurts = hurts_at_once(gun, kind, aim, distance, true);
@@ -192,6 +208,7 @@ TEST(Shots, ReachAsFarAheadAsTheirOwnMasks) {
 }
 
 TEST(Projectiles, KnockACanAwayFromTheShooterHoweverDeepTheyFly) {
+    expect_every_firearm();
     Field field;
     for (const auto [gun, kind] : firearms)
         for (double range = 5; range < 200; range += 13) {

@@ -1,5 +1,5 @@
 #include "shell/mode.hpp"
-#include "support/test.hpp"
+#include "support/field.hpp"
 
 namespace murk {
 namespace {
@@ -95,11 +95,13 @@ TEST(Arenas, ACanThatAppearsInAWallIsPushedIntoTheYard) {
 }
 
 TEST(Arenas, WallsStopBulletsButNotFlames) {
-    for (const auto& [projectile, is_stopped] : {std::pair{Kind::obj_bullet_pistol, true},
-                                                 {Kind::obj_bullet_assult, true},
-                                                 {Kind::obj_bullet_shot, true},
-                                                 {Kind::obj_bullet_ray, true},
-                                                 {Kind::flameobj, false}})
+    constexpr std::pair<Kind, bool> cases[]{{Kind::obj_bullet_pistol, true},
+                                            {Kind::obj_bullet_assult, true},
+                                            {Kind::obj_bullet_shot, true},
+                                            {Kind::obj_bullet_ray, true},
+                                            {Kind::flameobj, false}};
+    expect_a_case_for_every_gun(cases, by_its_shot(&std::pair<Kind, bool>::first));
+    for (const auto& [projectile, is_stopped] : cases)
         for (const Vec in_wall : {Vec{10, 600}, Vec{853, 10}}) {
             Play play{{}, Room::PlayroomPC};
             play.spawn(projectile, in_wall).speed = 0;

@@ -34,6 +34,15 @@ void expect_a_case_for_every_gun(
 /// For `expect_a_case_for_every_gun`: a case that names its `gun` covers that gun.
 inline constexpr auto by_its_gun = [](const auto& each, const GunRow& row) { return each.gun == row.gun; };
 
+/// For `expect_a_case_for_every_gun`: a case whose `shot`, a member, is the gun's projectile covers that
+/// gun.
+template <typename Member>
+constexpr auto by_its_shot(Member shot) {
+    return [shot](const auto& each, const GunRow& row) {
+        return std::invoke(shot, each) == row.rules.projectile;
+    };
+}
+
 /// For `expect_a_case_for_every_gun`: the guns that can run dry,
 inline bool has_a_magazine(const GunRow& row) {
     return row.magazine.has_value();
