@@ -254,6 +254,9 @@ consteval bool is_whole() {
                       "its firing pose stands in survivor_poses");
         static_assert(!row.sale || row.voice,
                       "a gun for sale calls itself out as it is bought: give it a voice");
+        // The pump takes the shotgun's shells and plays its pose and sound.
+        static_assert(rules.action != GunRules::Action::pump || gun == Gun::shotgun,
+                      "only the shotgun pumps");
     }
     return true;
 }
