@@ -56,11 +56,16 @@ void stage_nuke(Gallery& gallery) {
     gallery.shoot("power-up-nuke-fallout", play.run(60));
 }
 
-void stage_hits(Gallery& gallery, const std::string& name, Kind gun, int frames) {
-    Play play{veteran, Room::PlayroomPC};
-    gather_walkers(play);
-    take_in_calm(play, gun);
-    gallery.shoot(name, play.hold_at({1300, 430}).run(frames));
+/// Each gun's drop taken amid the walkers, shot the moment its fire first scores.
+void stage_hits(Gallery& gallery) {
+    for (const GunRow& row : every_gun()) {
+        if (!row.drop) continue;
+        Play play{veteran, Room::PlayroomPC};
+        gather_walkers(play);
+        take_in_calm(play, row.drop->kind);
+        play.hold_at({1300, 430}).run_until([&] { return play.state().levelscore > 0; });
+        gallery.shoot("hits-" + std::string{kind_names()[index_of(row.rules.projectile)]}, play.run());
+    }
 }
 
 } // namespace
@@ -70,10 +75,7 @@ void stage_drop_scenes(Gallery& gallery) {
     stage_steroids(gallery);
     stage_super_speed(gallery);
     stage_nuke(gallery);
-    stage_hits(gallery, "hits-rifle", Kind::objakadrop, 59);
-    stage_hits(gallery, "hits-shotgun", Kind::objshotdrop, 51);
-    stage_hits(gallery, "hits-flamethrower", Kind::objflamedrop, 60);
-    stage_hits(gallery, "hits-ray", Kind::objspacedrop, 31);
+    stage_hits(gallery);
 }
 
 } // namespace murk
